@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine, builds Mirovane, and starts it or runs its tests.
+#   ./build.sh run    install what the build needs, build, start the program
+#   ./build.sh test   install what the build and the tests need, build, run every test
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+build_packages=(cmake g++ make qt6-base-dev fonts-liberation)
+test_packages=(icoutils)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${build_packages[@]}"
+    build -DBUILD_TESTING=OFF
+    echo "Built; there is no program to start yet."
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build -DBUILD_TESTING=ON
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
