@@ -1,0 +1,210 @@
+#pragma once
+
+// Computes the figures of a question set from its compiled entries, so that a
+// table of expected figures per set can be compared with them.
+
+#include "questions/quizquestion.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <array>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace audit {
+
+// One text of a set: field 0 is the question, 1 to 4 the options.
+struct TextRef {
+    int entry;
+    int field;
+    friend auto operator<=>(const TextRef &, const TextRef &) = default;
+};
+
+inline std::string_view textOf(const QuestionSet &set, TextRef ref) {
+    const QuizQuestion &q = set[ref.entry];
+    return ref.field == 0 ? q.QuestionText : q.OptionTexts[static_cast<std::size_t>(ref.field - 1)];
+}
+
+template <class F> void forEachText(const QuestionSet &set, F f) {
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry)
+        for (int field = 0; field <= 4; ++field)
+            f(TextRef{entry, field}, textOf(set, TextRef{entry, field}));
+}
+
+// A catch-all option: it stands for the other options, or none of them.
+struct CatchAll {
+    std::string_view text;
+    int option;
+    std::vector<int> entries; // where it stands, ascending
+    std::vector<int> keyed;   // where it is the key
+    friend bool operator==(const CatchAll &, const CatchAll &) = default;
+};
+
+// The texts the sets use as catch-alls, whatever their case.
+inline bool isCatchAll(std::string_view text) {
+    static const std::set<std::string> kinds{
+        "none of the above", "none of these", "all of the above", "all the above", "all of these",
+        "all the three",     "none",          "both of these",
+    };
+    std::string lower(text);
+    for (char &c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kinds.count(lower) > 0;
+}
+
+// Every catch-all of the set, grouped by text and option place.
+inline std::vector<CatchAll> catchAllsOf(const QuestionSet &set) {
+    std::map<std::pair<std::string_view, int>, CatchAll> found;
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+        const QuizQuestion &q = set[entry];
+        for (int option = 1; option <= 4; ++option) {
+            const std::string_view text = q.OptionTexts[static_cast<std::size_t>(option - 1)];
+            if (!isCatchAll(text))
+                continue;
+            CatchAll &c = found[{text, option}];
+            c.text = text;
+            c.option = option;
+            c.entries.push_back(entry);
+            if (q.RightOption == option)
+                c.keyed.push_back(entry);
+        }
+    }
+    std::vector<CatchAll> all;
+    for (auto &[where, c] : found)
+        all.push_back(c);
+    return all;
+}
+
+inline QString average(long total, int count) {
+    return QString::number(static_cast<double>(total) / count, 'f', 1);
+}
+
+// The measures of a set that do not depend on its own table.
+struct Figures {
+    std::array<int, 4> keys{};
+    int longestQuestion = 0;
+    std::vector<int> longestQuestionAt;
+    int shortestQuestion = 1000;
+    std::vector<int> shortestQuestionAt;
+    int longestOption = 0;
+    std::vector<TextRef> longestOptionAt;
+    std::vector<TextRef> oneCharacterOptions;
+    long questionCharacters = 0;
+    long optionCharacters = 0;
+    std::map<char, std::vector<TextRef>> marks; // every character but letters, digits and the blank
+    std::vector<TextRef> doubleBlanks;
+    std::vector<TextRef> blankBeforeApostropheS;
+    std::vector<int> questionsEndingInQuestionMark;
+    std::vector<TextRef> questionMarksElsewhere;
+    std::vector<int> equalOptions;
+    std::vector<TextRef> namingOthersByNumber;
+    int optionsReferringAbove = 0;
+    std::set<int> entriesReferringAbove;
+    std::set<int> entriesWithCatchAll;
+    std::vector<std::pair<int, int>> repeatedQuestions;
+    std::vector<TextRef> ruleBreaks; // empty text, a blank at an end, a character outside 0x20 to 0x7E
+
+    QString questionAverage() const { return average(questionCharacters, QuestionSet::Size); }
+    QString optionAverage() const { return average(optionCharacters, 4 * QuestionSet::Size); }
+    long totalCharacters() const { return questionCharacters + optionCharacters; }
+};
+
+inline Figures figuresOf(const QuestionSet &set) {
+    Figures f;
+    std::map<std::string_view, int> questionAt;
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+        const QuizQuestion &q = set[entry];
+        if (q.RightOption >= 1 && q.RightOption <= 4)
+            ++f.keys[static_cast<std::size_t>(q.RightOption - 1)];
+        const int length = static_cast<int>(q.QuestionText.size());
+        if (length > f.longestQuestion)
+            f.longestQuestionAt.clear();
+        if (length >= f.longestQuestion) {
+            f.longestQuestion = length;
+            f.longestQuestionAt.push_back(entry);
+        }
+        if (length < f.shortestQuestion)
+            f.shortestQuestionAt.clear();
+        if (length <= f.shortestQuestion) {
+            f.shortestQuestion = length;
+            f.shortestQuestionAt.push_back(entry);
+        }
+        if (q.QuestionText.ends_with('?'))
+            f.questionsEndingInQuestionMark.push_back(entry);
+        if (auto [it, added] = questionAt.emplace(q.QuestionText, entry); !added)
+            f.repeatedQuestions.emplace_back(it->second, entry);
+
+        std::set<std::string_view> options;
+        bool refersAbove = false;
+        for (int option = 1; option <= 4; ++option) {
+            const std::string_view text = q.OptionTexts[static_cast<std::size_t>(option - 1)];
+            const int size = static_cast<int>(text.size());
+            if (size > f.longestOption)
+                f.longestOptionAt.clear();
+            if (size >= f.longestOption) {
+                f.longestOption = size;
+                f.longestOptionAt.push_back({entry, option});
+            }
+            if (size == 1)
+                f.oneCharacterOptions.push_back({entry, option});
+            options.insert(text);
+            if (isCatchAll(text))
+                f.entriesWithCatchAll.insert(entry);
+            if (QString::fromLatin1(text.data(), size)
+                    .contains(QLatin1String("above"), Qt::CaseInsensitive)) {
+                ++f.optionsReferringAbove;
+                refersAbove = true;
+            }
+            // "Both 1 and 2", "(1) and (3)": an option that names others by number.
+            const QString s = QString::fromLatin1(text.data(), size);
+            static const QRegularExpression byNumber(QStringLiteral("\\b[1-4]\\b.*\\band\\b.*\\b[1-4]\\b"));
+            if (byNumber.match(s).hasMatch())
+                f.namingOthersByNumber.push_back({entry, option});
+        }
+        if (refersAbove)
+            f.entriesReferringAbove.insert(entry);
+        if (options.size() < 4)
+            f.equalOptions.push_back(entry);
+    }
+
+    forEachText(set, [&f](TextRef ref, std::string_view text) {
+        (ref.field == 0 ? f.questionCharacters : f.optionCharacters) += static_cast<long>(text.size());
+        if (text.empty() || text.front() == ' ' || text.back() == ' ')
+            f.ruleBreaks.push_back(ref);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c < 0x20 || c > 0x7E) {
+                f.ruleBreaks.push_back(ref);
+                continue;
+            }
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ')
+                f.marks[c].push_back(ref);
+            if (c == '?' && !(ref.field == 0 && i + 1 == text.size()))
+                f.questionMarksElsewhere.push_back(ref);
+        }
+        if (text.find("  ") != std::string_view::npos)
+            f.doubleBlanks.push_back(ref);
+        if (text.find(" 's") != std::string_view::npos)
+            f.blankBeforeApostropheS.push_back(ref);
+    });
+    return f;
+}
+
+// Question texts that stand in both sets, as pairs of entry numbers.
+inline std::vector<std::pair<int, int>> sharedQuestions(const QuestionSet &a, const QuestionSet &b) {
+    std::map<std::string_view, int> inB;
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry)
+        inB.emplace(b[entry].QuestionText, entry);
+    std::vector<std::pair<int, int>> shared;
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry)
+        if (auto it = inB.find(a[entry].QuestionText); it != inB.end())
+            shared.emplace_back(entry, it->second);
+    return shared;
+}
+
+} // namespace audit
