@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-build_packages=(cmake g++ make qt6-base-dev fonts-liberation)
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation)
 test_packages=(icoutils)
 
 install_missing() {
@@ -31,7 +31,11 @@ case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
     build -DBUILD_TESTING=OFF
-    echo "Built; there is no program to start yet."
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Mirovane needs a display and none is set (DISPLAY, WAYLAND_DISPLAY); without one, run it as: xvfb-run -s '-screen 0 1024x768x24' $0 run" >&2
+        exit 1
+    fi
+    exec build/app/mirovane
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"

@@ -1,0 +1,12 @@
+#include "quiz/frmscience1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(forms::App::Title());
+    // The program ends when its last window is unloaded, not when one is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    frmScience1::Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,257 @@
+#include "forms/form.h"
+
+#include "forms/picture.h"
+#include "forms/platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+#ifdef MIROVANE_X11
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace forms {
+
+namespace {
+
+int &loadedCount() {
+    static int count = 0;
+    return count;
+}
+
+std::function<void()> &endAction() {
+    static std::function<void()> action = [] { QCoreApplication::quit(); };
+    return action;
+}
+
+Qt::WindowFlags flagsFor(BorderStyle border) {
+    switch (border) {
+    case BorderStyle::None:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+        break;
+    }
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+#ifdef MIROVANE_X11
+// Keeps the window off the task bar. Qt has no flag for it on X11, so the EWMH state
+// is set on the unmapped window; Qt merges its own states into it when mapping.
+void skipTaskbar(QWidget *window) {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto intern = [connection](const char *name) {
+        const auto cookie =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t state = intern("_NET_WM_STATE");
+    const xcb_atom_t skip = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+}
+#endif
+
+} // namespace
+
+Form::Form(const WindowDesign &design)
+    : QWidget(nullptr, flagsFor(design.border)), clientWidth_(design.clientWidth),
+      clientHeight_(design.clientHeight), fixedSize_(design.border != BorderStyle::None),
+      showInTaskbar_(design.showInTaskbar) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (design.backColor) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor::fromRgb(*design.backColor));
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    if (design.icon)
+        setWindowIcon(Picture::fromResource(design.icon).icon());
+    // The platform window exists from the start, so the frame is known where the
+    // platform tells it before the window is shown.
+    winId();
+#ifdef MIROVANE_X11
+    if (!showInTaskbar_ && QGuiApplication::platformName() == QLatin1String("xcb"))
+        skipTaskbar(this);
+#endif
+    knownFrame_ = frameMarginsPx();
+    placeWindow();
+}
+
+QMargins Form::frameMarginsPx() const {
+    const QWindow *handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void Form::placeWindow() {
+    const QSize client(toPixels(clientWidth_), toPixels(clientHeight_));
+    if (fixedSize_)
+        setFixedSize(client);
+    else
+        resize(client);
+    // A window's position is that of its outer frame.
+    move(toPixels(left_), toPixels(top_));
+}
+
+void Form::setLeft(float twips) {
+    left_ = twips;
+    move(toPixels(left_), toPixels(top_));
+}
+
+void Form::setTop(float twips) {
+    top_ = twips;
+    move(toPixels(left_), toPixels(top_));
+}
+
+float Form::Width() const {
+    const QMargins frame = frameMarginsPx();
+    return clientWidth_ + toTwips(frame.left() + frame.right());
+}
+
+float Form::Height() const {
+    const QMargins frame = frameMarginsPx();
+    return clientHeight_ + toTwips(frame.top() + frame.bottom());
+}
+
+void Form::setWidth(float twips) {
+    const QMargins frame = frameMarginsPx();
+    clientWidth_ = twips - toTwips(frame.left() + frame.right());
+    placeWindow();
+}
+
+void Form::setHeight(float twips) {
+    const QMargins frame = frameMarginsPx();
+    clientHeight_ = twips - toTwips(frame.top() + frame.bottom());
+    placeWindow();
+}
+
+void Form::UnloadMe() {
+    if (unload_)
+        unload_();
+}
+
+void Form::addControl(QWidget *control, int tabIndex) {
+    controls_.emplace_back(tabIndex, control);
+}
+
+Form *Form::of(QWidget *control) {
+    return control ? qobject_cast<Form *>(control->window()) : nullptr;
+}
+
+void Form::stack(std::initializer_list<QWidget *> topToBottom) {
+    for (auto it = std::rbegin(topToBottom); it != std::rend(topToBottom); ++it)
+        (*it)->raise();
+}
+
+std::vector<QWidget *> Form::tabOrder() const {
+    auto sorted = controls_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<QWidget *> order;
+    for (const auto &[index, widget] : sorted)
+        if (index >= 0 && (widget->focusPolicy() & Qt::TabFocus))
+            order.push_back(widget);
+    return order;
+}
+
+void Form::focusAfter(int index) {
+    auto sorted = controls_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[i, widget] : sorted) {
+        if (i > index && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisible()) {
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::load(void (*unload)()) {
+    unload_ = unload;
+    const std::vector<QWidget *> order = tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    detail::windowLoaded();
+    Form_Load();
+}
+
+void Form::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::destroyWindow() {
+    unload_ = nullptr;
+    hide();
+    // Unloading may come from one of the window's own handlers, still on the stack.
+    deleteLater();
+    detail::windowUnloaded();
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    event->accept();
+    UnloadMe();
+}
+
+bool Form::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::PlatformSurface:
+        if (const QMargins frame = frameMarginsPx(); frame != knownFrame_) {
+            knownFrame_ = frame;
+            frameMarginsChanged();
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+int Program::loadedWindows() {
+    return loadedCount();
+}
+
+void Program::setEndAction(std::function<void()> action) {
+    endAction() = action ? std::move(action) : [] { QCoreApplication::quit(); };
+}
+
+void detail::windowLoaded() {
+    ++loadedCount();
+}
+
+void detail::windowUnloaded() {
+    if (--loadedCount() > 0)
+        return;
+    // Once the event in hand has been handled, end unless a window was loaded since.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (loadedCount() == 0)
+                endAction()();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace forms
