@@ -1,3 +1,4 @@
+#include "forms/picture.h"
 #include "quiz/frmscience1.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(forms::App::Title());
+    QApplication::setWindowIcon(forms::Picture::fromResource("ShuttleIcon").icon());
     // The program ends when its last window is unloaded, not when one is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     frmScience1::Show();

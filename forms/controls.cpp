@@ -13,6 +13,14 @@
 namespace forms {
 
 QFont fontFor(const FontDesign &design) {
+    // The dialog font's nearest face where it is missing: a sans face of its widths.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Arial")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     const bool dialogFont = design.points <= 0;
     QFont font(dialogFont ? QStringLiteral("MS Sans Serif") : QStringLiteral("Times New Roman"));
     font.setStyleHint(dialogFont ? QFont::SansSerif : QFont::Serif);

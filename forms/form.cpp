@@ -38,7 +38,9 @@ Qt::WindowFlags flagsFor(BorderStyle border) {
     case BorderStyle::FixedDialog:
         break;
     }
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A title bar with a close button and no minimise or maximise button.
+    const Qt::WindowFlags type = border == BorderStyle::FixedDialog ? Qt::Dialog : Qt::Window;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint;
 }
 

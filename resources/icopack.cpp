@@ -5,10 +5,12 @@
 // the 16 standard colours (see kPaletteChars). Lines starting with '#' and blank
 // lines are ignored.
 //
-// Usage: icopack INPUT.txt OUTPUT.ico [BITMAP.bmp]
-// With BITMAP, the first image's device-independent bitmap (header, palette,
-// colour bits and mask, as it stands inside the icon) is also written alone.
+// Usage: icopack INPUT.txt OUTPUT.ico [--bitmap FILE.bmp] [--png FILE.png]
+// --bitmap also writes the first image's device-independent bitmap alone (header,
+// palette, colour bits and mask, as it stands inside the icon); --png writes the
+// first image as a PNG picture, for desktop icon themes.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +236,73 @@ std::vector<std::uint8_t> iconFile(const std::vector<Image> &images) {
     return out;
 }
 
+std::uint32_t crc32(const std::vector<std::uint8_t> &bytes, std::size_t from) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBig32(std::vector<std::uint8_t> &out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
+}
+
+void chunk(std::vector<std::uint8_t> &png, const char *type, const std::vector<std::uint8_t> &data) {
+    putBig32(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    putBig32(png, crc32(png, start));
+}
+
+// The image as an RGBA PNG, its pixel rows kept in stored (uncompressed) deflate blocks.
+std::vector<std::uint8_t> pngFile(const Image &image) {
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < image.size; ++y) {
+        raw.push_back(0); // no filter
+        for (int x = 0; x < image.size; ++x) {
+            const int index = image.pixels[static_cast<std::size_t>(y * image.size + x)];
+            const Rgb c = index < 0
+                              ? Rgb{0, 0, 0}
+                              : kPalette[static_cast<std::size_t>(image.bpp == 1 && index ? 15 : index)];
+            raw.insert(raw.end(), {c.r, c.g, c.b, static_cast<std::uint8_t>(index < 0 ? 0 : 255)});
+        }
+    }
+    std::vector<std::uint8_t> zlib{0x78, 0x01};
+    for (std::size_t at = 0; at < raw.size() || at == 0;) {
+        const std::size_t length = std::min<std::size_t>(raw.size() - at, 65535);
+        const bool last = at + length == raw.size();
+        zlib.push_back(last ? 1 : 0);
+        put16(zlib, static_cast<unsigned>(length));
+        put16(zlib, static_cast<unsigned>(~length & 0xFFFF));
+        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                    raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+        if (last)
+            break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBig32(zlib, (b << 16) | a);
+
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    putBig32(header, static_cast<std::uint32_t>(image.size));
+    putBig32(header, static_cast<std::uint32_t>(image.size));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", zlib);
+    chunk(png, "IEND", {});
+    return png;
+}
+
 bool write(const std::string &path, const std::vector<std::uint8_t> &bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -242,19 +312,35 @@ bool write(const std::string &path, const std::vector<std::uint8_t> &bytes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: icopack INPUT.txt OUTPUT.ico [BITMAP.bmp]\n";
+    const auto usage = [] {
+        std::cerr << "usage: icopack INPUT.txt OUTPUT.ico [--bitmap FILE.bmp] [--png FILE.png]\n";
         return 2;
+    };
+    if (argc < 3 || argc % 2 == 0)
+        return usage();
+    std::string bitmapPath;
+    std::string pngPath;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--bitmap")
+            bitmapPath = argv[i + 1];
+        else if (option == "--png")
+            pngPath = argv[i + 1];
+        else
+            return usage();
     }
     try {
         const std::vector<Image> images = Reader(argv[1]).read();
-        if (!write(argv[2], iconFile(images))) {
-            std::cerr << argv[2] << ": cannot write\n";
-            return 1;
-        }
-        if (argc == 4 && !write(argv[3], bitmap(images.front()))) {
-            std::cerr << argv[3] << ": cannot write\n";
-            return 1;
+        const std::pair<std::string, std::vector<std::uint8_t>> outputs[] = {
+            {argv[2], iconFile(images)},
+            {bitmapPath, bitmapPath.empty() ? std::vector<std::uint8_t>{} : bitmap(images.front())},
+            {pngPath, pngPath.empty() ? std::vector<std::uint8_t>{} : pngFile(images.front())},
+        };
+        for (const auto &[path, bytes] : outputs) {
+            if (!path.empty() && !write(path, bytes)) {
+                std::cerr << path << ": cannot write\n";
+                return 1;
+            }
         }
     } catch (const InputError &e) {
         std::cerr << e.message << '\n';
