@@ -220,6 +220,10 @@ bool Form::event(QEvent *event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::PlatformSurface:
+    // An X11 window manager tells the frame once it manages the window, with no
+    // event of its own: the first paint or activation after that sees it.
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
         if (const QMargins frame = frameMarginsPx(); frame != knownFrame_) {
             knownFrame_ = frame;
             frameMarginsChanged();

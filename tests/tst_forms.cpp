@@ -76,6 +76,8 @@ protected:
 // A framed window whose button unloads it and loads the test window in one handler.
 class Handover : public forms::Form, public forms::DefaultInstance<Handover> {
 public:
+    int frameChanges = 0;
+
     Handover()
         : Form({.border = forms::BorderStyle::FixedDialog, .clientWidth = 3000, .clientHeight = 1500}),
           go(*this, {.left = 100, .top = 100, .width = 900, .height = 390, .tabIndex = 0, .caption = "&Go"}) {
@@ -85,6 +87,9 @@ public:
         });
     }
     forms::CommandButton go;
+
+protected:
+    void frameMarginsChanged() override { ++frameChanges; }
 };
 
 void settle() {
@@ -108,6 +113,7 @@ private slots:
     void screenSizeInTwips();
     void framedWindowOuterSize();
 
+    void frameChangeIsReported();
     void loadShowUnload();
     void closeByWindowSystemUnloads();
     void programEndsOnceNoWindowIsLoaded();
@@ -208,6 +214,21 @@ void TestForms::framedWindowOuterSize() {
     w.setTop(750);
     Handover::Show();
     QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(100, 50));
+}
+
+// A window hears when the frame the window system reports changes after it is shown
+// (on X11 only the window manager knows it, once it manages the window).
+void TestForms::frameChangeIsReported() {
+    Handover::Show();
+    Handover &w = *Handover::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.frameChanges, 0); // the offscreen platform knows the frame from the start
+    w.windowHandle()->setWindowStates(Qt::WindowFullScreen); // no frame while full screen
+    QTRY_COMPARE(w.frameChanges, 1);
+    QCOMPARE(w.windowHandle()->frameMargins(), QMargins());
+    w.windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE(w.frameChanges, 2);
+    QVERIFY(w.windowHandle()->frameMargins() != QMargins());
 }
 
 void TestForms::loadShowUnload() {
