@@ -1,5 +1,5 @@
 #include "forms/picture.h"
-#include "quiz/frmscience1.h"
+#include "quiz/levelwindows.h"
 
 #include <QApplication>
 

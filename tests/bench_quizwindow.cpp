@@ -1,7 +1,7 @@
 // How long a level window takes to load, with its draw, and to run through all
 // 250 questions.
 
-#include "quiz/frmscience1.h"
+#include "quiz/levelwindows.h"
 #include "quizfixture.h"
 
 #include <QtTest>

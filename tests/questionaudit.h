@@ -105,6 +105,7 @@ struct Figures {
     std::vector<TextRef> namingOthersByNumber;
     int optionsReferringAbove = 0;
     std::set<int> entriesReferringAbove;
+    std::set<int> entriesNamingByPlace; // above, or "Both of these" and the like for the two before
     std::set<int> entriesWithCatchAll;
     std::vector<std::pair<int, int>> repeatedQuestions;
     std::vector<TextRef> ruleBreaks; // empty text, a blank at an end, a character outside 0x20 to 0x7E
@@ -155,19 +156,30 @@ inline Figures figuresOf(const QuestionSet &set) {
             options.insert(text);
             if (isCatchAll(text))
                 f.entriesWithCatchAll.insert(entry);
-            if (QString::fromLatin1(text.data(), size)
-                    .contains(QLatin1String("above"), Qt::CaseInsensitive)) {
+            // "none of the above", "ALL THE ABOVE" and the like speak of the options above.
+            static const QRegularExpression above(QStringLiteral("\\bthe +above$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            if (above.match(QString::fromLatin1(text.data(), size)).hasMatch()) {
                 ++f.optionsReferringAbove;
                 refersAbove = true;
             }
-            // "Both 1 and 2", "(1) and (3)": an option that names others by number.
+            // "Both 1 and 2", "BOTH (1) and (3)", "Both (b) and (c)": an option that names
+            // others by their number or letter.
             const QString s = QString::fromLatin1(text.data(), size);
-            static const QRegularExpression byNumber(QStringLiteral("\\b[1-4]\\b.*\\band\\b.*\\b[1-4]\\b"));
-            if (byNumber.match(s).hasMatch())
+            static const QRegularExpression byPlace(
+                QStringLiteral("(^|\\W)\\(?([1-4]|[a-dA-D])\\)?\\s+and\\s+\\(?([1-4]|[a-dA-D])\\)?(\\W|$)"));
+            if (byPlace.match(s).hasMatch())
                 f.namingOthersByNumber.push_back({entry, option});
         }
         if (refersAbove)
             f.entriesReferringAbove.insert(entry);
+        for (std::string_view text : q.OptionTexts) {
+            const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+            static const QStringList theTwoBefore{QStringLiteral("both of these"), QStringLiteral("both the above"),
+                                                  QStringLiteral("from both")};
+            if (refersAbove || theTwoBefore.contains(s, Qt::CaseInsensitive))
+                f.entriesNamingByPlace.insert(entry);
+        }
         if (options.size() < 4)
             f.equalOptions.push_back(entry);
     }

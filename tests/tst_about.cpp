@@ -2,7 +2,7 @@
 // rectangle, its texts, Ok, and the end of the program.
 
 #include "app/frmbrennart.h"
-#include "quiz/frmscience1.h"
+#include "quiz/levelwindows.h"
 #include "quizfixture.h"
 
 #include <QTextBlock>

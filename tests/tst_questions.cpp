@@ -6,10 +6,22 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using audit::CatchAll;
 using audit::TextRef;
 
 namespace {
+
+// A catch-all text at one option place: how often, where it is the key, and where it
+// stands when that is fixed.
+struct CatchAllRule {
+    std::string_view text;
+    int option;
+    int count;
+    std::vector<int> keyed;
+    std::vector<int> entries{};
+};
 
 struct Option4Text {
     std::string_view text;
@@ -35,12 +47,11 @@ struct Expected {
     std::map<char, std::vector<TextRef>> placedMarks; // every occurrence of these marks
     std::map<char, int> markCounts;                   // how often these marks stand anywhere
     std::vector<TextRef> doubleBlanks;
-    std::vector<TextRef> blankBeforeApostropheS;
+    std::optional<std::vector<TextRef>> blankBeforeApostropheS = std::nullopt;
     int questionsEndingInQuestionMark;
-    std::vector<CatchAll> catchAlls; // entries empty: anywhere, as many as `count`
-    std::map<std::pair<std::string_view, int>, int>
-        catchAllCounts; // (text, option) -> rows, where entries are free
-    int entriesWithCatchAll;
+    std::vector<CatchAllRule> catchAlls; // every catch-all of the set
+    std::optional<int> entriesWithCatchAll = std::nullopt;
+    std::optional<int> entriesNamingByPlace = std::nullopt; // referring to the options above or before them
     std::vector<Option4Text> frequentOption4;
     int otherOption4AtMost;
     std::vector<int> equalOptions;
@@ -90,15 +101,14 @@ const std::map<QString, Expected> &expectedSets() {
           .markCounts = {{':', 1}},
           .doubleBlanks =
               {{1, 0}, {34, 0}, {62, 0}, {68, 1}, {68, 2}, {68, 3}, {123, 0}, {131, 0}, {233, 0}, {234, 0}},
-          .blankBeforeApostropheS = {},
           .questionsEndingInQuestionMark = 5,
-          .catchAlls = {{"all of the above", 3, {69}, {}},
-                        {"all of the above", 4, {49, 143, 172}, {49, 143, 172}}},
-          .catchAllCounts = {{{"none of the above", 4}, 27},
-                             {{"NONE OF THESE", 4}, 21},
-                             {{"NONE OF THE ABOVE", 4}, 2},
-                             {{"ALL THE ABOVE", 4}, 2},
-                             {{"All of these", 4}, 1}},
+          .catchAlls = {{"none of the above", 4, 27, {}},
+                        {"NONE OF THESE", 4, 21, {}},
+                        {"all of the above", 4, 3, {49, 143, 172}, {49, 143, 172}},
+                        {"NONE OF THE ABOVE", 4, 2, {}},
+                        {"ALL THE ABOVE", 4, 2, {}},
+                        {"All of these", 4, 1, {}},
+                        {"all of the above", 3, 1, {}, {69}}},
           .entriesWithCatchAll = 56,
           .frequentOption4 = {{"none of the above", 27, {}},
                               {"NONE OF THESE", 21, {}},
@@ -109,6 +119,83 @@ const std::map<QString, Expected> &expectedSets() {
           .namingByNumber = {{100, 3}},
           .optionsReferringAbove = 35,
           .entriesReferringAbove = 34}},
+        {"set 2",
+         {.set = &QuestionSet2,
+          .keys = {77, 63, 68, 42},
+          .longestQuestion = 155,
+          .longestQuestionAt = {249},
+          .shortestQuestion = 7,
+          .shortestQuestionAt = {67},
+          .longestOption = 84,
+          .longestOptionAt = {{170, 1}},
+          .oneCharacterOptions = {{139, 1}, {139, 4}, {187, 2}, {187, 4}},
+          .totalCharacters = 25845,
+          .questionAverage = "49.2",
+          .optionAverage = "13.6",
+          .allowedMarks = ".-'?/()+[]&`",
+          .placedMarks = {{'+', {{87, 3}}},
+                          {'[', {{101, 3}}},
+                          {']', {{101, 3}}},
+                          {'&', {{107, 2}}},
+                          {'`', {{225, 0}, {248, 0}}},
+                          {',', {}},
+                          {':', {}},
+                          {'"', {}}},
+          .markCounts = {},
+          .doubleBlanks = {{75, 0}, {208, 0}, {216, 3}},
+          .questionsEndingInQuestionMark = 10,
+          .catchAlls = {{"NONE OF THESE", 4, 26, {}},
+                        {"none of the above", 4, 18, {}},
+                        {"all of the above", 4, 4, {7, 60, 90, 167}, {7, 60, 90, 167}},
+                        {"ALL THE ABOVE", 4, 3, {98, 138}, {98, 138, 239}},
+                        {"all of the above", 3, 3, {62, 73}, {62, 73, 114}},
+                        {"NONE OF THE ABOVE", 4, 1, {}, {162}},
+                        {"ALL THE THREE", 4, 2, {213}, {59, 213}},
+                        {"NONE", 4, 2, {}, {24, 230}},
+                        {"None", 4, 1, {}, {58}},
+                        {"Both of these", 3, 2, {}, {4, 238}}},
+          .entriesNamingByPlace = 28,
+          .frequentOption4 = {{"NONE OF THESE", 26, {}},
+                              {"none of the above", 18, {}},
+                              {"all of the above", 4, {7, 60, 90, 167}},
+                              {"ALL THE ABOVE", 3, {98, 138}}},
+          .otherOption4AtMost = 2,
+          .equalOptions = {},
+          .namingByNumber = {},
+          .optionsReferringAbove = 29,
+          .entriesReferringAbove = 26}},
+        {"set 3",
+         {.set = &QuestionSet3,
+          .keys = {77, 67, 70, 36},
+          .longestQuestion = 149,
+          .longestQuestionAt = {247},
+          .shortestQuestion = 12,
+          .shortestQuestionAt = {22},
+          .longestOption = 82,
+          .longestOptionAt = {{166, 3}},
+          .oneCharacterOptions = {{40, 1}, {40, 2}, {40, 3}, {40, 4}, {161, 2}, {161, 3}, {161, 4}},
+          .totalCharacters = 25923,
+          .questionAverage = "46.9",
+          .optionAverage = "14.2",
+          .allowedMarks = ".-'()?%/:\"`",
+          .placedMarks = {{'"', repeat({3, 0}, 2)}, {'`', {{128, 0}}}, {',', {}}, {'&', {}}},
+          .markCounts = {},
+          .doubleBlanks = {{178, 0}, {183, 4}, {222, 0}},
+          .blankBeforeApostropheS = std::vector<TextRef>{{94, 4}},
+          .questionsEndingInQuestionMark = 8,
+          .catchAlls = {{"none of the above", 4, 25, {204}},
+                        {"NONE OF THESE", 4, 20, {}},
+                        {"all of the above", 4, 5, {116, 131, 167, 250}},
+                        {"all of the above", 3, 2, {}, {120, 170}},
+                        {"NONE OF THE ABOVE", 4, 1, {}, {16}}},
+          .frequentOption4 = {{"none of the above", 25, {204}},
+                              {"NONE OF THESE", 20, {}},
+                              {"all of the above", 5, {116, 131, 167, 250}}},
+          .otherOption4AtMost = 2,
+          .equalOptions = {84},
+          .namingByNumber = {},
+          .optionsReferringAbove = 33,
+          .entriesReferringAbove = 31}},
     };
     return sets;
 }
@@ -153,13 +240,105 @@ const std::vector<Telling> &tellingEntries() {
          "A kind of radiation consisting of atomic nuclei  from outer space",
          {"cosmic rays", "beta rays", "heat waves", "alpha rays"},
          1},
+        {&QuestionSet2,
+         107,
+         "The antiboitic penicillin was discovered by",
+         {"Alxander Flemming", "Hershey & Chase", "Watson", "Haldane"},
+         1},
+        {&QuestionSet2,
+         249,
+         "The present day hexaploid wheat Triticum asetivum (chromosome no.42) has been produced by "
+         "hybridizing a "
+         "tetraploid wheat with a diploid derivative known as",
+         {"Aegilops squarrosa", "A.speltoides", "T.aegiolopoides", "T.monococcum"},
+         1},
+        {&QuestionSet2,
+         170,
+         "How does a centipede differ from millipede",
+         {"Centipedes have one pair of legs on each segment and millipedes have 2 pairs of legs",
+          "Centipedes are much larger than millipedes", "Centipedes are segmented whereas millipedes are not",
+          "Centipedes have 100 legs whereas millipedes have 1000 legs"},
+         1},
+        {&QuestionSet2,
+         7,
+         "Main proteins are",
+         {"albumin and globulin", "gliadins and scleroproteins", "protamines and histones",
+          "all of the above"},
+         4},
+        {&QuestionSet2,
+         62,
+         "Distance between the earth and sun",
+         {"147097000 k.m when the sun is nearest to the earth",
+          "152099000 k.m when the sun is at the longest distance from earth", "all of the above",
+          "none of the above"},
+         3},
+        {&QuestionSet2,
+         238,
+         "The ovules in gymnosperms are",
+         {"Enclosed inside ovary", "Exposed", "Both of these", "Enclosed inside the fruit"},
+         2},
+        {&QuestionSet2,
+         75,
+         "When DNA is transferred from a culture of capsulated and non-capsulated bacteria the later is "
+         "converted into "
+         "a former type.  What is this process known as",
+         {"Transduction", "Translation", "Transfection", "Transformation"},
+         4},
+        {&QuestionSet2,
+         216,
+         "What is CPU",
+         {"A small chip in the computer", "The central processing unit of the computer", "silicon  chip",
+          "NONE OF THESE"},
+         2},
+        {&QuestionSet3,
+         84,
+         "It is difficult to see through fog because",
+         {"the refractive index of fog is infinity", "fog absorbs light",
+          "light is scattered by the droplets in fog", "the refractive index of fog is infinity"},
+         3},
+        {&QuestionSet3,
+         120,
+         "Aurora australis appear in",
+         {"north polar region", "south polar region", "all of the above", "none of the above"},
+         2},
+        {&QuestionSet3, 40, "How many chambers are present in human heart", {"2", "3", "4", "5"}, 3},
+        {&QuestionSet3,
+         247,
+         "Of the following which law states that when parents differing in two or more allelic pairs are "
+         "crossed "
+         "their inheritance is independent of each other",
+         {"Law of incomplete dominance", "Law of segregation", "Law of independent assortment", "Linkage"},
+         3},
+        {&QuestionSet3,
+         166,
+         "Why does sky look blue",
+         {"Because it is blue in colour", "Because of the reflection of sea water",
+          "Blue colour of light is of short wavelength and can be scattered by dust particles",
+          "NONE OF THESE"},
+         3},
+        {&QuestionSet3,
+         204,
+         "The colour of the water in the ocean is",
+         {"black", "blue", "white", "none of the above"},
+         4},
+        {&QuestionSet3,
+         222,
+         "Pituitary gland is situated  at the base of",
+         {"lungs", "liver", "heart", "brain"},
+         4},
+        {&QuestionSet3,
+         250,
+         "The parts of pharynx",
+         {"naso -pharynx", "oro -pharynx", "laryngo -pharynx", "all of the above"},
+         4},
     };
     return entries;
 }
 
 // Every set, with the name the tables use.
 const std::vector<std::pair<QString, const QuestionSet *>> &allSets() {
-    static const std::vector<std::pair<QString, const QuestionSet *>> sets{{"set 1", &QuestionSet1}};
+    static const std::vector<std::pair<QString, const QuestionSet *>> sets{
+        {"set 1", &QuestionSet1}, {"set 2", &QuestionSet2}, {"set 3", &QuestionSet3}};
     return sets;
 }
 
@@ -259,7 +438,8 @@ void TestQuestions::characterSet() {
 void TestQuestions::blanksAndQuestionMarks() {
     EXPECTED();
     QCOMPARE(show(sorted(f.doubleBlanks)), show(sorted(e.doubleBlanks)));
-    QCOMPARE(show(f.blankBeforeApostropheS), show(e.blankBeforeApostropheS));
+    if (e.blankBeforeApostropheS)
+        QCOMPARE(show(f.blankBeforeApostropheS), show(*e.blankBeforeApostropheS));
     QCOMPARE(static_cast<int>(f.questionsEndingInQuestionMark.size()), e.questionsEndingInQuestionMark);
     QCOMPARE(show(f.questionMarksElsewhere), QString());
     // No text holds three blanks in a row.
@@ -272,33 +452,27 @@ void TestQuestions::blanksAndQuestionMarks() {
 void TestQuestions::catchAlls() {
     EXPECTED();
     const std::vector<CatchAll> found = audit::catchAllsOf(*e.set);
-    std::size_t checked = 0;
     for (const CatchAll &c : found) {
         const QString where = QStringLiteral("\"%1\" as option %2")
                                   .arg(QLatin1String(c.text.data(), c.text.size()))
                                   .arg(c.option);
         QVERIFY2(c.option >= 3,
                  qPrintable(where + QStringLiteral(": catch-alls stand only as option 3 or 4")));
-        const auto placed = std::find_if(e.catchAlls.begin(), e.catchAlls.end(), [&c](const CatchAll &x) {
-            return x.text == c.text && x.option == c.option;
+        const auto rule = std::find_if(e.catchAlls.begin(), e.catchAlls.end(), [&c](const CatchAllRule &r) {
+            return r.text == c.text && r.option == c.option;
         });
-        if (placed != e.catchAlls.end()) {
-            QVERIFY2(c.entries == placed->entries,
+        QVERIFY2(rule != e.catchAlls.end(), qPrintable(where + QStringLiteral(" is not expected")));
+        QVERIFY2(static_cast<int>(c.entries.size()) == rule->count,
+                 qPrintable(where + QStringLiteral(" stands %1 times").arg(c.entries.size())));
+        QVERIFY2(c.keyed == rule->keyed,
+                 qPrintable(where + QStringLiteral(" is the key at ") + show(c.keyed)));
+        if (!rule->entries.empty())
+            QVERIFY2(c.entries == rule->entries,
                      qPrintable(where + QStringLiteral(" at ") + show(c.entries)));
-            QVERIFY2(c.keyed == placed->keyed,
-                     qPrintable(where + QStringLiteral(" keyed at ") + show(c.keyed)));
-        } else {
-            const auto counted = e.catchAllCounts.find({c.text, c.option});
-            QVERIFY2(counted != e.catchAllCounts.end(),
-                     qPrintable(where + QStringLiteral(" is not expected")));
-            QVERIFY2(static_cast<int>(c.entries.size()) == counted->second,
-                     qPrintable(where + QStringLiteral(" stands %1 times").arg(c.entries.size())));
-            QVERIFY2(c.keyed.empty(), qPrintable(where + QStringLiteral(" is the key at ") + show(c.keyed)));
-        }
-        ++checked;
     }
-    QCOMPARE(checked, e.catchAlls.size() + e.catchAllCounts.size());
-    QCOMPARE(static_cast<int>(f.entriesWithCatchAll.size()), e.entriesWithCatchAll);
+    QCOMPARE(found.size(), e.catchAlls.size());
+    if (e.entriesWithCatchAll)
+        QCOMPARE(static_cast<int>(f.entriesWithCatchAll.size()), *e.entriesWithCatchAll);
 
     std::map<std::string_view, std::vector<int>> option4;
     for (int entry = 1; entry <= QuestionSet::Size; ++entry)
@@ -328,6 +502,8 @@ void TestQuestions::optionsReferringToOthers() {
     QCOMPARE(show(f.namingOthersByNumber), show(e.namingByNumber));
     QCOMPARE(f.optionsReferringAbove, e.optionsReferringAbove);
     QCOMPARE(static_cast<int>(f.entriesReferringAbove.size()), e.entriesReferringAbove);
+    if (e.entriesNamingByPlace)
+        QCOMPARE(static_cast<int>(f.entriesNamingByPlace.size()), *e.entriesNamingByPlace);
     QCOMPARE(f.repeatedQuestions.size(), std::size_t{0});
 }
 
@@ -394,6 +570,17 @@ void TestQuestions::linksToOtherLevels() {
     QVERIFY2(named == QLatin1String("jupiter") || named == QLatin1String("venus") ||
                  named == QLatin1String("mars"),
              qPrintable(named));
+
+    QCOMPARE(QuestionSet2[52].QuestionText, std::string_view("Meningitis affects"));
+    QCOMPARE(QuestionSet2[52].RightOption, std::int16_t{1});
+    QCOMPARE(QuestionSet2[196].QuestionText, std::string_view("The farthest planet to sun is"));
+    QCOMPARE(QuestionSet2[196].RightOption, std::int16_t{2});
+    QCOMPARE(QuestionSet2[196].OptionTexts[1], std::string_view("Neptune"));
+
+    const std::array<std::string_view, 4> bases{"16 as a base", "2 as a base", "8 as a base", "10 as a base"};
+    QCOMPARE(QuestionSet3[117].OptionTexts, bases);
+    QCOMPARE(QuestionSet3[117].RightOption, std::int16_t{2});
+    QVERIFY(QuestionSet3[117].QuestionText.find("binary") != std::string_view::npos);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)

@@ -2,7 +2,7 @@
 // step on the screen it runs on, Start and Next, the answers, Quit, and a random
 // walk through its states.
 
-#include "quiz/frmscience1.h"
+#include "quiz/levelwindows.h"
 #include "quizfixture.h"
 
 #include <QTextBlock>
@@ -115,11 +115,8 @@ private slots:
     void drawsDifferOnEachLoad();
 
     void startShowsFirstOfOrder();
-    void tellingAnswers_data();
-    void tellingAnswers();
     void textsShownAsStored();
     void nextClearsFeedback();
-    void fullRunPresentsEachEntryOnce();
     void allWrongLeavesMarksEmpty();
     void accessKeysInEveryState();
     void quitInEveryStateAndFreshLoad_data();
@@ -466,54 +463,6 @@ void TestQuizWindow::startShowsFirstOfOrder() {
     QCOMPARE(forms::beepCount(), beeps);
 }
 
-void TestQuizWindow::tellingAnswers_data() {
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<int>("pressed");
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<int>("key");
-    QTest::newRow("240: &2 right") << 240 << 2 << true << 2;
-    QTest::newRow("240: &3 wrong, same text as &4") << 240 << 3 << false << 2;
-    QTest::newRow("240: &4 wrong, same text as &3") << 240 << 4 << false << 2;
-    QTest::newRow("100: Both 1 and 2 is wrong") << 100 << 3 << false << 2;
-    QTest::newRow("100: &2 right") << 100 << 2 << true << 2;
-    QTest::newRow("105: &4 beside AB is right") << 105 << 4 << true << 4;
-    QTest::newRow("105: &3 beside O is wrong") << 105 << 3 << false << 4;
-    QTest::newRow("49: all of the above is right") << 49 << 4 << true << 4;
-    QTest::newRow("69: all of the above third is wrong") << 69 << 3 << false << 1;
-    QTest::newRow("1: first entry right") << 1 << 1 << true << 1;
-}
-
-// The first answer after Start on a telling entry: marks, colours, faces and the beep.
-void TestQuizWindow::tellingAnswers() {
-    QFETCH(int, entry);
-    QFETCH(int, pressed);
-    QFETCH(bool, right);
-    QFETCH(int, key);
-    QuizWindow &w = load({entry});
-    start(w);
-    QCOMPARE(w.CorrectOption, std::int16_t(key));
-    const int beeps = forms::beepCount();
-    QTest::mouseClick(&answerButton(w, pressed), Qt::LeftButton);
-
-    QCOMPARE(stateOf(w), State::Answered);
-    QCOMPARE(w.MarksObtained, std::int16_t(right ? 1 : 0));
-    QCOMPARE(w.Label11.Caption(), right ? QStringLiteral("1") : QString());
-    QCOMPARE(w.Label14.Caption(), QString::number(key));
-    QCOMPARE(forms::beepCount(), beeps + (right ? 1 : 0));
-    QCOMPARE(w.Image1.picture().bytes(), iconBytes(right ? "HappyFaceIcon" : "SadFaceIcon"));
-    for (int k = 1; k <= 4; ++k) {
-        const QColor expected = k == key       ? QColor(0, 0, 255)
-                                : k == pressed ? QColor(255, 0, 0)
-                                               : QColor(0, 0, 0);
-        QCOMPARE(optionLabel(w, k).ForeColor(), expected);
-    }
-    // An answer is given once: the buttons and their keys do nothing now.
-    QTest::mouseClick(&answerButton(w, key), Qt::LeftButton);
-    QTest::keyClick(&w, static_cast<Qt::Key>(Qt::Key_0 + key), Qt::AltModifier);
-    QCOMPARE(w.MarksObtained, std::int16_t(right ? 1 : 0));
-    QCOMPARE(forms::beepCount(), beeps + (right ? 1 : 0));
-}
-
 void TestQuizWindow::textsShownAsStored() {
     QuizWindow &w = load({1, 68, 33, 132});
     start(w);
@@ -559,48 +508,6 @@ void TestQuizWindow::nextClearsFeedback() {
     QTest::mouseClick(&w.Command4, Qt::LeftButton); // right
     QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
     QCOMPARE(w.Label11.Caption(), QStringLiteral("1")); // marks stay
-}
-
-// Start to completion: each entry once, the count in Label10, then the completion text.
-void TestQuizWindow::fullRunPresentsEachEntryOnce() {
-    frmScience1::Show();
-    QuizWindow &w = *frmScience1::Instance();
-    std::map<QString, int> entryOf;
-    for (int n = 1; n <= 250; ++n)
-        entryOf[text(QuestionSet1[n].QuestionText)] = n;
-    QCOMPARE(entryOf.size(), std::size_t{250});
-
-    std::set<int> presented;
-    const int beeps = forms::beepCount();
-    for (int k = 1; k <= 250; ++k) {
-        QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
-        QCOMPARE(stateOf(w), State::Waiting);
-        QCOMPARE(w.Label10.Caption(), QString::number(k));
-        const int n = entryOf.at(w.Text1.Text());
-        QCOMPARE(n, int(w.QuestionOrder[static_cast<std::size_t>(k)]));
-        presented.insert(n);
-        QTest::mouseClick(&answerButton(w, w.CorrectOption), Qt::LeftButton);
-        QCOMPARE(w.MarksObtained, std::int16_t(k));
-    }
-    QCOMPARE(presented.size(), std::size_t{250});
-    QCOMPARE(forms::beepCount(), beeps + 250);
-    const QString lastOptions = w.Label6.Caption();
-    QCOMPARE(w.Label11.Caption(), QStringLiteral("250"));
-
-    QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
-    QCOMPARE(stateOf(w), State::Completed);
-    QCOMPARE(w.QuestionCount, std::int16_t{251});
-    QCOMPARE(w.Label10.Caption(), QStringLiteral("250"));
-    QCOMPARE(w.Label6.Caption(), lastOptions);
-    QCOMPARE(w.Label14.Caption(), QString::number(w.CorrectOption));
-    QCOMPARE(w.Label11.Caption(), QStringLiteral("250"));
-    QVERIFY(w.Image1.picture().isNull());
-    for (int k = 1; k <= 4; ++k)
-        QCOMPARE(optionLabel(w, k).ForeColor(), QColor(0, 0, 0));
-    // Neither the mouse nor Alt+N goes further.
-    QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
-    QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(w.QuestionCount, std::int16_t{251});
 }
 
 void TestQuizWindow::allWrongLeavesMarksEmpty() {

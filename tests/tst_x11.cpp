@@ -2,7 +2,7 @@
 // the About box centred by its outer rectangle once the manager has framed it.
 
 #include "app/frmbrennart.h"
-#include "quiz/frmscience1.h"
+#include "quiz/levelwindows.h"
 #include "quizfixture.h"
 
 #include <QGuiApplication>

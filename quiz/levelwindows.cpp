@@ -1,0 +1,11 @@
+#include "quiz/levelwindows.h"
+
+namespace {
+const QuizLevel Level1{1, qRgb(255, 0, 0), QuestionSet1};  // red
+const QuizLevel Level2{2, qRgb(0, 128, 0), QuestionSet2};  // green
+const QuizLevel Level3{3, qRgb(128, 64, 0), QuestionSet3}; // brown
+} // namespace
+
+frmScience1::frmScience1() : QuizWindow(Level1) {}
+frmScience2::frmScience2() : QuizWindow(Level2) {}
+frmScience3::frmScience3() : QuizWindow(Level3) {}

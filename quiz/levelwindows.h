@@ -1,0 +1,27 @@
+#pragma once
+
+#include "quiz/quizwindow.h"
+
+// The six level windows: the quiz window with each level's title colour, intro
+// digit and question set, each with its own default instance and state.
+
+class frmScience1 : public QuizWindow, public forms::DefaultInstance<frmScience1> {
+    Q_OBJECT
+
+public:
+    frmScience1();
+};
+
+class frmScience2 : public QuizWindow, public forms::DefaultInstance<frmScience2> {
+    Q_OBJECT
+
+public:
+    frmScience2();
+};
+
+class frmScience3 : public QuizWindow, public forms::DefaultInstance<frmScience3> {
+    Q_OBJECT
+
+public:
+    frmScience3();
+};
