@@ -53,10 +53,8 @@ void frmBrennart::Form_Load() {
 // The outer rectangle, frame and title bar included, centred on the whole screen:
 // the top first, then the left.
 void frmBrennart::centreOnScreen() {
-    const float outerHeight = Height();
-    setTop(static_cast<float>(forms::Screen::Height() / 2.0 - outerHeight / 2.0));
-    const float outerWidth = Width();
-    setLeft(static_cast<float>(forms::Screen::Width() / 2.0 - outerWidth / 2.0));
+    centreTopOnScreen();
+    centreLeftOnScreen();
 }
 
 // Where the window system tells the frame only once the box is shown, centre again.

@@ -143,6 +143,16 @@ void Form::setHeight(float twips) {
     placeWindow();
 }
 
+void Form::centreLeftOnScreen() {
+    const float outerWidth = Width();
+    setLeft(static_cast<float>(Screen::Width() / 2.0 - outerWidth / 2.0));
+}
+
+void Form::centreTopOnScreen() {
+    const float outerHeight = Height();
+    setTop(static_cast<float>(Screen::Height() / 2.0 - outerHeight / 2.0));
+}
+
 void Form::UnloadMe() {
     if (unload_)
         unload_();

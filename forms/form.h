@@ -68,6 +68,10 @@ public:
 protected:
     explicit Form(const WindowDesign &design);
 
+    // Centre the outer rectangle on the whole screen, across or down, in single precision.
+    void centreLeftOnScreen();
+    void centreTopOnScreen();
+
     // The load step, run once the window and its controls are built.
     virtual void Form_Load() {}
     // The window system has told the outer frame of a shown window.
