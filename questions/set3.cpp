@@ -76,7 +76,7 @@ constexpr QuestionSet::Entries entries{{
     /*  70 */ {"Sailors on long voyages without fresh fruit once suffered from", {"rickets", "night blindness", "scurvy", "beriberi"}, 3},
     /*  71 */ {"All sounds are produced by", {"vibrating objects", "magnetic fields", "beams of light", "changes in air temperature"}, 1},
     /*  72 */ {"The chemical formula of water is", {"CO2", "H2O", "O2", "NaCl"}, 2},
-    /*  73 */ {"Which planet is known as the Red Planet?", {"Jupiter", "Mars", "Venus", "Saturn"}, 2},
+    /*  73 */ {"Which planet does the moon Phobos orbit?", {"Jupiter", "Mars", "Venus", "Saturn"}, 2},
     /*  74 */ {"The tallest grass in the world is", {"wheat", "maize", "bamboo", "sugar cane"}, 3},
     /*  75 */ {"The main job of the kidneys is to", {"pump blood round the body", "digest proteins", "make red blood cells", "filter waste from blood and make urine"}, 4},
     /*  76 */ {"An ion is formed when an atom", {"splits its nucleus in two", "joins with a neutron", "gains or loses electrons", "melts into a liquid"}, 3},

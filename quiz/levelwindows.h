@@ -25,3 +25,10 @@ class frmScience3 : public QuizWindow, public forms::DefaultInstance<frmScience3
 public:
     frmScience3();
 };
+
+class frmScience4 : public QuizWindow, public forms::DefaultInstance<frmScience4> {
+    Q_OBJECT
+
+public:
+    frmScience4();
+};

@@ -48,8 +48,28 @@ struct CatchAll {
 // The texts the sets use as catch-alls, whatever their case.
 inline bool isCatchAll(std::string_view text) {
     static const std::set<std::string> kinds{
-        "none of the above", "none of these", "all of the above", "all the above", "all of these",
-        "all the three",     "none",          "both of these",
+        // the none kind
+        "none of the above",
+        "none of the  above",
+        "none of these",
+        "none",
+        // the all kind
+        "all of the above",
+        "all the above",
+        "all of these",
+        "all the three",
+        // the both kind, joining two options
+        "both of these",
+        "both the above",
+        "from both",
+        "both 1 and 2",
+        "both (1) and (2)",
+        "both (1) and (3)",
+        "both (b) and (c)",
+        "both 'a' and 'b'",
+        "both the charge",
+        // another kind
+        "not known",
     };
     std::string lower(text);
     for (char &c : lower)
@@ -80,8 +100,17 @@ inline std::vector<CatchAll> catchAllsOf(const QuestionSet &set) {
     return all;
 }
 
-inline QString average(long total, int count) {
-    return QString::number(static_cast<double>(total) / count, 'f', 1);
+// A question folded for comparison: lower case, with blanks and marks left out.
+inline QString folded(std::string_view text) {
+    QString s;
+    for (char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            s += QLatin1Char(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return s;
+}
+
+inline QString average(long total, int count, int decimals = 1) {
+    return QString::number(static_cast<double>(total) / count, 'f', decimals);
 }
 
 // The measures of a set that do not depend on its own table.
@@ -175,7 +204,8 @@ inline Figures figuresOf(const QuestionSet &set) {
             f.entriesReferringAbove.insert(entry);
         for (std::string_view text : q.OptionTexts) {
             const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-            static const QStringList theTwoBefore{QStringLiteral("both of these"), QStringLiteral("both the above"),
+            static const QStringList theTwoBefore{QStringLiteral("both of these"),
+                                                  QStringLiteral("both the above"),
                                                   QStringLiteral("from both")};
             if (refersAbove || theTwoBefore.contains(s, Qt::CaseInsensitive))
                 f.entriesNamingByPlace.insert(entry);

@@ -31,6 +31,7 @@ const std::vector<Level> &levels() {
         level<frmScience1>(1, QColor(255, 0, 0), QuestionSet1),
         level<frmScience2>(2, QColor(0, 128, 0), QuestionSet2),
         level<frmScience3>(3, QColor(128, 64, 0), QuestionSet3),
+        level<frmScience4>(4, QColor(128, 0, 0), QuestionSet4),
     };
     return all;
 }
@@ -197,6 +198,20 @@ void TestLevels::tellingAnswers_data() {
     row(3, 40, 4, false, 3, "&4 beside 5 is wrong");
     row(3, 120, 2, true, 2, "&2 right");
     row(3, 204, 4, true, 4, "none of the above is right");
+    row(4, 1, 1, true, 1, "the first row, drawn as 1");
+    row(4, 250, 4, true, 4, "the last row, drawn as 250");
+    row(4, 226, 4, true, 4, "&4 beside U is right");
+    row(4, 226, 1, false, 4, "&1 beside Pb is wrong");
+    row(4, 192, 4, false, 1, "none of the  above is wrong");
+    row(4, 5, 1, true, 1, "benedict 's test is right");
+    row(4, 76, 4, true, 4, "all the above is right");
+    row(4, 81, 4, true, 4, "All of these is right");
+    row(4, 126, 4, true, 4, "all of the above is right");
+    row(4, 130, 4, true, 4, "BOTH (1) and (3) is right");
+    row(4, 130, 3, false, 4, "&3 alone is wrong");
+    row(4, 20, 2, true, 2, "&2 right where row 128 has &1");
+    row(4, 128, 1, true, 1, "&1 right where row 20 has &2");
+    row(4, 128, 2, false, 1, "&2 wrong here");
 }
 
 // The first answer after Start on a telling entry: marks, colours, faces and the beep.
@@ -251,6 +266,17 @@ void TestLevels::textsShownAsStored() {
     QuizWindow &three = open(3, {222});
     QTest::keyClick(&three, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(three.Text1.toPlainText(), QStringLiteral("Pituitary gland is situated  at the base of"));
+
+    QuizWindow &four = open(4, {192, 5, 63});
+    QTest::keyClick(&four, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(four.Label9.displayedText(), QStringLiteral("none of the  above"));
+    QTest::keyClick(&four, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(&four, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(four.Label6.displayedText(), QStringLiteral("benedict 's test"));
+    QCOMPARE(four.Label7.displayedText(), QStringLiteral("barford 's test"));
+    QTest::keyClick(&four, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(&four, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(four.Text1.toPlainText().size(), 140); // the longest question reaches the box whole
 }
 
 QTEST_MAIN(TestLevels)

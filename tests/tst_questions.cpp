@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <optional>
 
 using audit::CatchAll;
@@ -48,16 +49,34 @@ struct Expected {
     std::map<char, int> markCounts;                   // how often these marks stand anywhere
     std::vector<TextRef> doubleBlanks;
     std::optional<std::vector<TextRef>> blankBeforeApostropheS = std::nullopt;
-    int questionsEndingInQuestionMark;
-    std::vector<CatchAllRule> catchAlls; // every catch-all of the set
+    std::optional<int> questionsEndingInQuestionMark = std::nullopt;
+    std::vector<CatchAllRule> catchAlls = {}; // every catch-all of the set
     std::optional<int> entriesWithCatchAll = std::nullopt;
     std::optional<int> entriesNamingByPlace = std::nullopt; // referring to the options above or before them
-    std::vector<Option4Text> frequentOption4;
-    int otherOption4AtMost;
-    std::vector<int> equalOptions;
-    std::vector<TextRef> namingByNumber;
-    int optionsReferringAbove;
-    int entriesReferringAbove;
+    std::vector<Option4Text> frequentOption4 = {};
+    std::optional<int> otherOption4AtMost = std::nullopt;
+    std::vector<int> equalOptions = {};
+    std::vector<TextRef> namingByNumber = {};
+    std::optional<int> optionsReferringAbove = std::nullopt;
+    std::optional<int> entriesReferringAbove = std::nullopt;
+    // Figures that only some sets state.
+    std::optional<int> questionsOver100 = std::nullopt;
+    std::optional<std::vector<int>> questionsOver100At = std::nullopt;
+    std::optional<int> optionsOver60 = std::nullopt;
+    std::optional<std::vector<TextRef>> optionsOver60At = std::nullopt;
+    std::optional<int> distinctTexts = std::nullopt;
+    std::map<char, std::vector<int>> questionEnds = {}; // the rows whose question ends with each mark
+    std::optional<int> questionsEndingInLetterOrDigit = std::nullopt;
+    std::vector<QString> questionWords = {}; // openings of the questions that carry no closing mark
+    std::optional<int> wordQuestions = std::nullopt;
+    std::optional<std::vector<int>> multiSentenceRows = std::nullopt;
+    std::optional<std::vector<int>> noCapitalStartRows = std::nullopt;
+    std::optional<int> optionsStartingSmall = std::nullopt;
+    std::optional<int> optionsInCapitalsOnly = std::nullopt;
+    bool distinctIgnoringCase = false; // options of a row, and questions ignoring blanks and marks too
+    std::vector<std::vector<int>> sameOptionsSameOrder = {};
+    std::vector<std::vector<int>> sameOptionsOtherOrder = {};
+    std::vector<std::pair<TextRef, std::string_view>> irregular = {}; // a text holds this as stored
 };
 
 struct Telling {
@@ -108,7 +127,8 @@ const std::map<QString, Expected> &expectedSets() {
                         {"NONE OF THE ABOVE", 4, 2, {}},
                         {"ALL THE ABOVE", 4, 2, {}},
                         {"All of these", 4, 1, {}},
-                        {"all of the above", 3, 1, {}, {69}}},
+                        {"all of the above", 3, 1, {}, {69}},
+                        {"Both 1 and 2", 3, 1, {}, {100}}},
           .entriesWithCatchAll = 56,
           .frequentOption4 = {{"none of the above", 27, {}},
                               {"NONE OF THESE", 21, {}},
@@ -196,6 +216,58 @@ const std::map<QString, Expected> &expectedSets() {
           .namingByNumber = {},
           .optionsReferringAbove = 33,
           .entriesReferringAbove = 31}},
+        {"set 4",
+         {.set = &QuestionSet4,
+          .keys = {70, 69, 66, 45},
+          .longestQuestion = 140,
+          .longestQuestionAt = {63},
+          .shortestQuestion = 10,
+          .shortestQuestionAt = {2, 33},
+          .longestOption = 85,
+          .longestOptionAt = {{123, 3}},
+          .oneCharacterOptions = {{226, 4}},
+          .totalCharacters = 24718,
+          .questionAverage = "47",
+          .optionAverage = "13",
+          .allowedMarks = "'%()-.:?",
+          .placedMarks = {{',', {}}, {'&', {}}, {'"', {}}, {'`', {}}},
+          .markCounts = {},
+          .doubleBlanks = {{107, 0}, {145, 0}, {146, 1}, {192, 4}},
+          .blankBeforeApostropheS = std::vector<TextRef>{{5, 1}, {5, 2}},
+          .catchAlls = {{"none of the above", 4, 23, {}},
+                        {"NONE OF THESE", 4, 23, {}},
+                        {"None of the above", 4, 1, {}},
+                        {"none of the  above", 4, 1, {}, {192}},
+                        {"None of these", 4, 1, {}},
+                        {"NONE", 4, 1, {}},
+                        {"ALL THE ABOVE", 4, 3, {}},
+                        {"ALL OF THESE", 4, 2, {}},
+                        {"all the above", 4, 1, {76}, {76}},
+                        {"all of the above", 4, 1, {126}, {126}},
+                        {"All of these", 4, 1, {81}, {81}},
+                        {"BOTH (1) and (3)", 4, 1, {130}, {130}},
+                        {"both the charge", 4, 1, {}, {170}},
+                        {"Not known", 4, 1, {}, {97}}},
+          .entriesWithCatchAll = 61,
+          .namingByNumber = {{130, 4}},
+          .questionsOver100 = 9,
+          .optionsOver60 = 8,
+          .questionEnds = {{'?', {16, 35, 61, 143, 153, 204, 224, 231}}, {':', {39}}, {'.', {}}},
+          .questionsEndingInLetterOrDigit = 241,
+          .questionWords = {"Who", "What", "Which", "Why", "How", "Name the"},
+          .wordQuestions = 39,
+          .multiSentenceRows = std::vector<int>{9, 34, 65, 75, 79, 227, 234, 239, 246},
+          .noCapitalStartRows = std::vector<int>{224},
+          .optionsStartingSmall = 370,
+          .distinctIgnoringCase = true,
+          .sameOptionsSameOrder = {{20, 128}},
+          .sameOptionsOtherOrder = {{27, 229}, {29, 200}, {112, 243}},
+          .irregular = {{{5, 1}, " 's"},
+                        {{5, 2}, " 's"},
+                        {{163, 0}, " ' "},
+                        {{46, 0}, "'Laika'.It"},
+                        {{117, 0}, "number6"},
+                        {{16, 0}, "the 'father"}}}},
     };
     return sets;
 }
@@ -331,14 +403,101 @@ const std::vector<Telling> &tellingEntries() {
          "The parts of pharynx",
          {"naso -pharynx", "oro -pharynx", "laryngo -pharynx", "all of the above"},
          4},
+        {&QuestionSet4,
+         1,
+         "Russian spacemen are known as",
+         {"cosmonauts", "astronauts", "doctors", "none of the above"},
+         1},
+        {&QuestionSet4, 2, "Paddy is a", {"Annual", "Biennial", "Perennial", "Monocarpic Perennial"}, 1},
+        {&QuestionSet4,
+         5,
+         "Sugar can be tested in a diabetes patient by",
+         {"benedict 's test", "barford 's test", "denige test", "none of the above"},
+         1},
+        {&QuestionSet4,
+         20,
+         "The third whorl of the flower is called",
+         {"Gynoecium", "Androecium", "Corolla", "Calyx"},
+         2},
+        {&QuestionSet4, 39, "These are known as rich bio-molecules:", {"ADP", "ATP", "GTP", "RNA"}, 2},
+        {&QuestionSet4,
+         46,
+         "The first animal sent to space was 'Laika'.It was a",
+         {"Dog", "Cat", "Guinea pig", "Mouse"},
+         1},
+        {&QuestionSet4,
+         63,
+         "The branch of biomedical science that deals with the identification of the disease causing "
+         "organism and the "
+         "study of its lifecycle is called",
+         {"pathology", "mycology", "parasitology", "immunology"},
+         3},
+        {&QuestionSet4, 69, "Meningitis affects", {"brain", "skin", "eyes", "none of the above"}, 1},
+        {&QuestionSet4,
+         76,
+         "Hydrogen is the important constituent of",
+         {"water", "natural gas", "petroleum", "all the above"},
+         4},
+        {&QuestionSet4,
+         107,
+         "The liberation of electrons from  metal surface exposed o electromagnetic radiation is known as",
+         {"Photoelectric effect", "Photoionisation", "Photolysis", "NONE OF THESE"},
+         1},
+        {&QuestionSet4,
+         123,
+         "How does a thermos keep the liquid hot for a long time",
+         {"It is packed with gases which release arrangement", "It is packed with wool",
+          "Shining inner walls and double walls of outer covering do not allow radiation of heat",
+          "NONE OF THESE"},
+         3},
+        {&QuestionSet4,
+         128,
+         "Inner most whorl of the flower is called",
+         {"Gynoecium", "Androecium", "Corolla", "Calyx"},
+         1},
+        {&QuestionSet4,
+         130,
+         "In the blood calcium and phosphate levels are controlled by",
+         {"thyroid", "adrenal", "parathyroid", "BOTH (1) and (3)"},
+         4},
+        {&QuestionSet4,
+         133,
+         "Agenda 21 of UNCED is related to",
+         {"nuclear disarmaments", "patent rights", "environment and sustainable development",
+          "ALL THE ABOVE"},
+         3},
+        {&QuestionSet4,
+         143,
+         "Which planet is known as the 'red planet'?",
+         {"Jupiter", "Mars", "Neptune", "Earth"},
+         2},
+        {&QuestionSet4,
+         192,
+         "Number of salivary glands",
+         {"three pairs", "four pairs", "five pairs", "none of the  above"},
+         1},
+        {&QuestionSet4, 226, "The heaviest element is", {"Pb", "Al", "Ag", "U"}, 4},
+        {&QuestionSet4,
+         233,
+         "The cloudy nights are warmer because",
+         {"clouds prevents radiation from earth", "clouds emits heat rays", "lightning produces heat",
+          "none of the above"},
+         1},
+        {&QuestionSet4,
+         250,
+         "The series of unmanned US space vehicles sent to study various planets is known as",
+         {"Skylab", "Artificial satellite", "Rocket", "Ranger probe"},
+         4},
     };
     return entries;
 }
 
 // Every set, with the name the tables use.
 const std::vector<std::pair<QString, const QuestionSet *>> &allSets() {
-    static const std::vector<std::pair<QString, const QuestionSet *>> sets{
-        {"set 1", &QuestionSet1}, {"set 2", &QuestionSet2}, {"set 3", &QuestionSet3}};
+    static const std::vector<std::pair<QString, const QuestionSet *>> sets{{"set 1", &QuestionSet1},
+                                                                           {"set 2", &QuestionSet2},
+                                                                           {"set 3", &QuestionSet3},
+                                                                           {"set 4", &QuestionSet4}};
     return sets;
 }
 
@@ -377,6 +536,10 @@ private slots:
     void catchAlls();
     void optionsReferringToOthers_data() { figures_data(); }
     void optionsReferringToOthers();
+    void questionForms_data() { figures_data(); }
+    void questionForms();
+    void sharedOptionLists_data() { figures_data(); }
+    void sharedOptionLists();
     void textRules_data() { figures_data(); }
     void textRules();
 
@@ -413,8 +576,36 @@ void TestQuestions::keysAndLengths() {
 void TestQuestions::sizes() {
     EXPECTED();
     QCOMPARE(f.totalCharacters(), e.totalCharacters);
-    QCOMPARE(f.questionAverage(), QString::fromLatin1(e.questionAverage));
-    QCOMPARE(f.optionAverage(), QString::fromLatin1(e.optionAverage));
+    // The averages to as many decimals as the table gives them.
+    const auto decimals = [](const char *figure) {
+        const char *point = std::strchr(figure, '.');
+        return point ? static_cast<int>(std::strlen(point + 1)) : 0;
+    };
+    QCOMPARE(audit::average(f.questionCharacters, QuestionSet::Size, decimals(e.questionAverage)),
+             QString::fromLatin1(e.questionAverage));
+    QCOMPARE(audit::average(f.optionCharacters, 4 * QuestionSet::Size, decimals(e.optionAverage)),
+             QString::fromLatin1(e.optionAverage));
+
+    std::vector<int> over100;
+    std::vector<TextRef> over60;
+    std::set<std::string_view> distinct;
+    audit::forEachText(*e.set, [&](TextRef ref, std::string_view text) {
+        if (ref.field == 0 && text.size() > 100)
+            over100.push_back(ref.entry);
+        if (ref.field > 0 && text.size() > 60)
+            over60.push_back(ref);
+        distinct.insert(text);
+    });
+    if (e.questionsOver100)
+        QCOMPARE(static_cast<int>(over100.size()), *e.questionsOver100);
+    if (e.questionsOver100At)
+        QCOMPARE(over100, *e.questionsOver100At);
+    if (e.optionsOver60)
+        QCOMPARE(static_cast<int>(over60.size()), *e.optionsOver60);
+    if (e.optionsOver60At)
+        QCOMPARE(show(over60), show(*e.optionsOver60At));
+    if (e.distinctTexts)
+        QCOMPARE(static_cast<int>(distinct.size()), *e.distinctTexts);
 }
 
 void TestQuestions::characterSet() {
@@ -440,8 +631,16 @@ void TestQuestions::blanksAndQuestionMarks() {
     QCOMPARE(show(sorted(f.doubleBlanks)), show(sorted(e.doubleBlanks)));
     if (e.blankBeforeApostropheS)
         QCOMPARE(show(f.blankBeforeApostropheS), show(*e.blankBeforeApostropheS));
-    QCOMPARE(static_cast<int>(f.questionsEndingInQuestionMark.size()), e.questionsEndingInQuestionMark);
-    QCOMPARE(show(f.questionMarksElsewhere), QString());
+    if (e.questionsEndingInQuestionMark) {
+        QCOMPARE(static_cast<int>(f.questionsEndingInQuestionMark.size()), *e.questionsEndingInQuestionMark);
+        QCOMPARE(show(f.questionMarksElsewhere), QString()); // and no other text holds one
+    }
+    for (const auto &[ref, stored] : e.irregular)
+        QVERIFY2(audit::textOf(*e.set, ref).find(stored) != std::string_view::npos,
+                 qPrintable(QStringLiteral("%1.%2 lacks \"%3\"")
+                                .arg(ref.entry)
+                                .arg(ref.field)
+                                .arg(QLatin1String(stored.data(), stored.size()))));
     // No text holds three blanks in a row.
     audit::forEachText(*e.set, [](TextRef ref, std::string_view text) {
         if (text.find("   ") != std::string_view::npos)
@@ -490,7 +689,7 @@ void TestQuestions::catchAlls() {
         const bool listed = std::any_of(e.frequentOption4.begin(), e.frequentOption4.end(),
                                         [&text](const Option4Text &x) { return x.text == text; });
         if (!listed)
-            QVERIFY2(static_cast<int>(at.size()) <= e.otherOption4AtMost,
+            QVERIFY2(!e.otherOption4AtMost || static_cast<int>(at.size()) <= *e.otherOption4AtMost,
                      qPrintable(QStringLiteral("option 4 \"%1\" at %2")
                                     .arg(QLatin1String(text.data(), text.size()), show(at))));
     }
@@ -500,11 +699,99 @@ void TestQuestions::optionsReferringToOthers() {
     EXPECTED();
     QCOMPARE(f.equalOptions, e.equalOptions);
     QCOMPARE(show(f.namingOthersByNumber), show(e.namingByNumber));
-    QCOMPARE(f.optionsReferringAbove, e.optionsReferringAbove);
-    QCOMPARE(static_cast<int>(f.entriesReferringAbove.size()), e.entriesReferringAbove);
+    if (e.optionsReferringAbove)
+        QCOMPARE(f.optionsReferringAbove, *e.optionsReferringAbove);
+    if (e.entriesReferringAbove)
+        QCOMPARE(static_cast<int>(f.entriesReferringAbove.size()), *e.entriesReferringAbove);
     if (e.entriesNamingByPlace)
         QCOMPARE(static_cast<int>(f.entriesNamingByPlace.size()), *e.entriesNamingByPlace);
     QCOMPARE(f.repeatedQuestions.size(), std::size_t{0});
+    if (!e.distinctIgnoringCase)
+        return;
+    // Not even when case is ignored; questions not even ignoring blanks and marks.
+    std::map<QString, int> questions;
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+        const QuizQuestion &q = (*e.set)[entry];
+        const auto [it, added] = questions.emplace(audit::folded(q.QuestionText), entry);
+        QVERIFY2(added, qPrintable(QStringLiteral("questions %1 and %2").arg(it->second).arg(entry)));
+        std::set<QString> options;
+        for (std::string_view option : q.OptionTexts)
+            options.insert(
+                QString::fromLatin1(option.data(), static_cast<qsizetype>(option.size())).toLower());
+        QVERIFY2(options.size() == 4 || std::count(e.equalOptions.begin(), e.equalOptions.end(), entry),
+                 qPrintable(QStringLiteral("equal options in %1").arg(entry)));
+    }
+}
+
+// How questions end and begin, and how options begin.
+void TestQuestions::questionForms() {
+    EXPECTED();
+    std::map<char, std::vector<int>> ends;
+    int letterOrDigit = 0, wordQuestions = 0, optionsSmall = 0, optionsCapitals = 0;
+    std::vector<int> multiSentence, noCapital;
+    static const QRegularExpression nextSentence(QStringLiteral("[A-Za-z0-9]\\. *[A-Z]"));
+    for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+        const QuizQuestion &q = (*e.set)[entry];
+        const QString question =
+            QString::fromLatin1(q.QuestionText.data(), static_cast<qsizetype>(q.QuestionText.size()));
+        const QChar last = question.back();
+        if (last.isLetterOrNumber()) {
+            ++letterOrDigit;
+            for (const QString &word : e.questionWords)
+                if (question.startsWith(word + QLatin1Char(' '))) {
+                    ++wordQuestions;
+                    break;
+                }
+        } else {
+            ends[last.toLatin1()].push_back(entry);
+        }
+        if (nextSentence.match(question).hasMatch())
+            multiSentence.push_back(entry);
+        if (!question.front().isUpper())
+            noCapital.push_back(entry);
+        for (std::string_view option : q.OptionTexts) {
+            const QString o = QString::fromLatin1(option.data(), static_cast<qsizetype>(option.size()));
+            optionsSmall += o.front().isLower();
+            optionsCapitals += o.contains(QRegularExpression(QStringLiteral("[A-Z]"))) &&
+                               !o.contains(QRegularExpression(QStringLiteral("[a-z]")));
+        }
+    }
+    for (const auto &[mark, rows] : e.questionEnds)
+        QVERIFY2(ends[mark] == rows,
+                 qPrintable(QStringLiteral("'%1' ends %2").arg(QLatin1Char(mark)).arg(show(ends[mark]))));
+    if (!e.questionEnds.empty())
+        for (const auto &[mark, rows] : ends)
+            QVERIFY2(e.questionEnds.count(mark) || rows.empty(),
+                     qPrintable(QStringLiteral("'%1' ends %2").arg(QLatin1Char(mark)).arg(show(rows))));
+    if (e.questionsEndingInLetterOrDigit)
+        QCOMPARE(letterOrDigit, *e.questionsEndingInLetterOrDigit);
+    if (e.wordQuestions)
+        QCOMPARE(wordQuestions, *e.wordQuestions);
+    if (e.multiSentenceRows)
+        QCOMPARE(multiSentence, *e.multiSentenceRows);
+    if (e.noCapitalStartRows)
+        QCOMPARE(noCapital, *e.noCapitalStartRows);
+    if (e.optionsStartingSmall)
+        QCOMPARE(optionsSmall, *e.optionsStartingSmall);
+    if (e.optionsInCapitalsOnly)
+        QCOMPARE(optionsCapitals, *e.optionsInCapitalsOnly);
+}
+
+// Rows that share all four option texts, in the same order or in another.
+void TestQuestions::sharedOptionLists() {
+    EXPECTED();
+    const auto options = [&e](int entry) { return (*e.set)[entry].OptionTexts; };
+    for (const std::vector<int> &rows : e.sameOptionsSameOrder)
+        for (int row : rows)
+            QVERIFY2(options(row) == options(rows.front()), qPrintable(show(rows)));
+    for (const std::vector<int> &rows : e.sameOptionsOtherOrder)
+        for (int row : rows) {
+            auto a = options(row), b = options(rows.front());
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            QVERIFY2(a == b, qPrintable(show(rows)));
+            QVERIFY2(row == rows.front() || options(row) != options(rows.front()), qPrintable(show(rows)));
+        }
 }
 
 // Printable ASCII, no empty text, no blank at either end, the length bounds, keys 1 to 4.
@@ -552,13 +839,31 @@ void TestQuestions::numberSelectsEntry() {
     QCOMPARE(set[240].QuestionText, std::string_view("The primary cell"));
 }
 
-// Within the sets built so far no question text stands in two of them.
+// No question stands in two sets, not even ignoring case, blanks and marks, but the
+// few that a level asks again word for word.
 void TestQuestions::noQuestionTextInAnotherSet() {
+    using Shared = std::tuple<const QuestionSet *, int, const QuestionSet *, int>;
+    const std::set<Shared> allowed{
+        {&QuestionSet2, 52, &QuestionSet4, 69}, // "Meningitis affects"
+    };
     for (std::size_t a = 0; a < allSets().size(); ++a)
         for (std::size_t b = a + 1; b < allSets().size(); ++b) {
-            const auto shared = audit::sharedQuestions(*allSets()[a].second, *allSets()[b].second);
-            QVERIFY2(shared.empty(),
-                     qPrintable(allSets()[a].first + QStringLiteral(" and ") + allSets()[b].first));
+            const QuestionSet &one = *allSets()[a].second, &two = *allSets()[b].second;
+            std::map<QString, int> inTwo;
+            for (int entry = 1; entry <= QuestionSet::Size; ++entry)
+                inTwo.emplace(audit::folded(two[entry].QuestionText), entry);
+            for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+                const auto it = inTwo.find(audit::folded(one[entry].QuestionText));
+                if (it == inTwo.end())
+                    continue;
+                const bool known = allowed.count({&one, entry, &two, it->second}) > 0;
+                QVERIFY2(known && one[entry].QuestionText == two[it->second].QuestionText,
+                         qPrintable(QStringLiteral("%1 entry %2 and %3 entry %4")
+                                        .arg(allSets()[a].first)
+                                        .arg(entry)
+                                        .arg(allSets()[b].first)
+                                        .arg(it->second)));
+            }
         }
 }
 
@@ -581,6 +886,31 @@ void TestQuestions::linksToOtherLevels() {
     QCOMPARE(QuestionSet3[117].OptionTexts, bases);
     QCOMPARE(QuestionSet3[117].RightOption, std::int16_t{2});
     QVERIFY(QuestionSet3[117].QuestionText.find("binary") != std::string_view::npos);
+
+    // Level 4 asks level 2's question on meningitis with other options, and rewords
+    // three of level 3's with a right option that names the same thing.
+    QCOMPARE(QuestionSet4[69].QuestionText, QuestionSet2[52].QuestionText);
+    QCOMPARE(QuestionSet4[69].RightOption, std::int16_t{1});
+    QVERIFY(QuestionSet4[69].OptionTexts != QuestionSet2[52].OptionTexts);
+    QCOMPARE(QuestionSet4[236].QuestionText, std::string_view("Berry is an example for"));
+    QCOMPARE(QuestionSet4[236].RightOption, std::int16_t{3});
+    const auto rightOption = [](const QuestionSet &set, int entry) {
+        const QuizQuestion &q = set[entry];
+        return q.OptionTexts[static_cast<std::size_t>(q.RightOption - 1)];
+    };
+    const std::tuple<int, int, std::string_view> reworded[] = {
+        {24, 72, "H2O"}, {193, 58, "ight"}, {206, 140, "0"}};
+    for (const auto &[row, entry, named] : reworded) {
+        QVERIFY(QuestionSet4[row].QuestionText != QuestionSet3[entry].QuestionText);
+        QVERIFY(QuestionSet4[row].OptionTexts != QuestionSet3[entry].OptionTexts);
+        QVERIFY2(rightOption(QuestionSet4, row).find(named) != std::string_view::npos,
+                 qPrintable(QString::number(row)));
+        QVERIFY2(rightOption(QuestionSet3, entry).find(named) != std::string_view::npos,
+                 qPrintable(QString::number(entry)));
+    }
+    QCOMPARE(QuestionSet4[208].OptionTexts, bases);
+    QCOMPARE(QuestionSet4[208].RightOption, std::int16_t{3});
+    QVERIFY(QuestionSet4[208].QuestionText.find("ctal") != std::string_view::npos);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)
