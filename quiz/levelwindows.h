@@ -32,3 +32,10 @@ class frmScience4 : public QuizWindow, public forms::DefaultInstance<frmScience4
 public:
     frmScience4();
 };
+
+class frmScience5 : public QuizWindow, public forms::DefaultInstance<frmScience5> {
+    Q_OBJECT
+
+public:
+    frmScience5();
+};

@@ -42,7 +42,6 @@ struct CatchAll {
     int option;
     std::vector<int> entries; // where it stands, ascending
     std::vector<int> keyed;   // where it is the key
-    friend bool operator==(const CatchAll &, const CatchAll &) = default;
 };
 
 // The texts the sets use as catch-alls, whatever their case.
@@ -109,7 +108,7 @@ inline QString folded(std::string_view text) {
     return s;
 }
 
-inline QString average(long total, int count, int decimals = 1) {
+inline QString average(long total, int count, int decimals) {
     return QString::number(static_cast<double>(total) / count, 'f', decimals);
 }
 
@@ -139,8 +138,6 @@ struct Figures {
     std::vector<std::pair<int, int>> repeatedQuestions;
     std::vector<TextRef> ruleBreaks; // empty text, a blank at an end, a character outside 0x20 to 0x7E
 
-    QString questionAverage() const { return average(questionCharacters, QuestionSet::Size); }
-    QString optionAverage() const { return average(optionCharacters, 4 * QuestionSet::Size); }
     long totalCharacters() const { return questionCharacters + optionCharacters; }
 };
 
@@ -196,7 +193,9 @@ inline Figures figuresOf(const QuestionSet &set) {
             // others by their number or letter.
             const QString s = QString::fromLatin1(text.data(), size);
             static const QRegularExpression byPlace(
-                QStringLiteral("(^|\\W)\\(?([1-4]|[a-dA-D])\\)?\\s+and\\s+\\(?([1-4]|[a-dA-D])\\)?(\\W|$)"));
+                QStringLiteral(
+                    "(^|\\W)(\\([1-4a-d]\\)|'[a-d]'|[1-4])\\s+and\\s+(\\([1-4a-d]\\)|'[a-d]'|[1-4])(\\W|$)"),
+                QRegularExpression::CaseInsensitiveOption);
             if (byPlace.match(s).hasMatch())
                 f.namingOthersByNumber.push_back({entry, option});
         }

@@ -4,7 +4,7 @@
 // as one of its five, and its controls by name.
 
 #include "forms/platform.h"
-#include "quiz/quizwindow.h"
+#include "quiz/levelwindows.h"
 
 #include <QtTest>
 
@@ -86,6 +86,36 @@ inline forms::CommandButton &answerButton(QuizWindow &w, int n) {
 
 inline QString text(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A level window class reached through its default instance, with what its level is.
+struct LevelWindow {
+    int digit;
+    QColor colour;
+    const QuestionSet *set;
+    void (*show)();
+    QuizWindow *(*instance)();
+    void (*unload)();
+};
+
+template <class W> LevelWindow levelWindowOf(int digit, QColor colour, const QuestionSet &set) {
+    return {digit, colour, &set, &W::Show, []() -> QuizWindow * { return W::Instance(); }, &W::Unload};
+}
+
+// The six levels, in order.
+inline const std::vector<LevelWindow> &levelWindows() {
+    static const std::vector<LevelWindow> all{
+        levelWindowOf<frmScience1>(1, QColor(255, 0, 0), QuestionSet1),
+        levelWindowOf<frmScience2>(2, QColor(0, 128, 0), QuestionSet2),
+        levelWindowOf<frmScience3>(3, QColor(128, 64, 0), QuestionSet3),
+        levelWindowOf<frmScience4>(4, QColor(128, 0, 0), QuestionSet4),
+        levelWindowOf<frmScience5>(5, QColor(0, 0, 255), QuestionSet5),
+    };
+    return all;
+}
+
+inline const LevelWindow &levelWindow(int n) {
+    return levelWindows().at(static_cast<std::size_t>(n - 1));
 }
 
 // Processes posted events, deferred deletes included.

@@ -189,6 +189,7 @@ void TestAbout::windowAndStacking() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!b.ShowInTaskbar());
+    QVERIFY(b.windowIcon().isNull());
     QCOMPARE(stackingOf(b, &b), QStringList({"lblDisclaimer", "lblVersion", "lblTitle", "lblDescription",
                                              "Image1", "Label1", "cmdOk", "Picture1"}));
     QCOMPARE(stackingOf(b, &b.Picture1.area()), QStringList({"Label3", "Label4", "Label5", "Text2"}));

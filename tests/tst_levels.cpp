@@ -13,40 +13,13 @@ using namespace quizfixture;
 
 namespace {
 
-struct Level {
-    int digit;
-    QColor colour;
-    const QuestionSet *set;
-    void (*show)();
-    QuizWindow *(*instance)();
-    void (*unload)();
-};
-
-template <class W> Level level(int digit, QColor colour, const QuestionSet &set) {
-    return {digit, colour, &set, &W::Show, []() -> QuizWindow * { return W::Instance(); }, &W::Unload};
-}
-
-const std::vector<Level> &levels() {
-    static const std::vector<Level> all{
-        level<frmScience1>(1, QColor(255, 0, 0), QuestionSet1),
-        level<frmScience2>(2, QColor(0, 128, 0), QuestionSet2),
-        level<frmScience3>(3, QColor(128, 64, 0), QuestionSet3),
-        level<frmScience4>(4, QColor(128, 0, 0), QuestionSet4),
-    };
-    return all;
-}
-
-const Level &levelNumber(int n) {
-    return levels().at(static_cast<std::size_t>(n - 1));
-}
-
 QByteArray iconBytes(const char *name) {
     return forms::Picture::fromResource(name).bytes();
 }
 
 void addLevelRows() {
     QTest::addColumn<int>("levelNo");
-    for (const Level &l : levels())
+    for (const LevelWindow &l : levelWindows())
         QTest::addRow("level %d", l.digit) << l.digit;
 }
 
@@ -76,7 +49,7 @@ void TestLevels::init() {
 }
 
 void TestLevels::cleanup() {
-    for (const Level &l : levels())
+    for (const LevelWindow &l : levelWindows())
         l.unload();
     settle();
     forms::Random::setSourceForTesting({});
@@ -87,9 +60,9 @@ void TestLevels::cleanup() {
 QuizWindow &TestLevels::open(int levelNo, std::vector<int> first) {
     if (!first.empty())
         forms::Random::setSourceForTesting(orderStartingWith(std::move(first)));
-    levelNumber(levelNo).show();
+    levelWindow(levelNo).show();
     forms::Random::setSourceForTesting({});
-    QuizWindow &w = *levelNumber(levelNo).instance();
+    QuizWindow &w = *levelWindow(levelNo).instance();
     if (!QTest::qWaitForWindowActive(&w))
         qWarning("the level window did not become active");
     return w;
@@ -99,7 +72,7 @@ QuizWindow &TestLevels::open(int levelNo, std::vector<int> first) {
 // same time keeps its title, marks and order.
 void TestLevels::openingShowsItsOwnIntro() {
     QFETCH(int, levelNo);
-    const Level &l = levelNumber(levelNo);
+    const LevelWindow &l = levelWindow(levelNo);
     const int otherNo = levelNo == 1 ? 2 : 1;
     QuizWindow &other = open(otherNo);
     QTest::mouseClick(&other.cmdNext, Qt::LeftButton);
@@ -118,7 +91,7 @@ void TestLevels::openingShowsItsOwnIntro() {
     for (forms::Label *value : {&w.Label10, &w.Label11, &w.Label14})
         QCOMPARE(value->Caption(), QString());
 
-    QCOMPARE(other.Label2.ForeColor(), levelNumber(otherNo).colour);
+    QCOMPARE(other.Label2.ForeColor(), levelWindow(otherNo).colour);
     QCOMPARE(stateOf(other), State::Answered);
     QCOMPARE(other.MarksObtained, std::int16_t{1});
     QCOMPARE(other.QuestionOrder, otherOrder);
@@ -128,7 +101,7 @@ void TestLevels::openingShowsItsOwnIntro() {
 // Start to completion: each entry once, the count in Label10, then the completion text.
 void TestLevels::fullRunPresentsEachEntryOnce() {
     QFETCH(int, levelNo);
-    const QuestionSet &set = *levelNumber(levelNo).set;
+    const QuestionSet &set = *levelWindow(levelNo).set;
     QuizWindow &w = open(levelNo);
     std::map<QString, int> entryOf;
     for (int n = 1; n <= 250; ++n)
@@ -212,6 +185,18 @@ void TestLevels::tellingAnswers_data() {
     row(4, 20, 2, true, 2, "&2 right where row 128 has &1");
     row(4, 128, 1, true, 1, "&1 right where row 20 has &2");
     row(4, 128, 2, false, 1, "&2 wrong here");
+    row(5, 1, 1, true, 1, "the first row, drawn as 1");
+    row(5, 250, 2, true, 2, "the last row, drawn as 250");
+    row(5, 167, 3, true, 3, "&3 beside -40 is right");
+    row(5, 110, 3, true, 3, "the option with its double blank is right");
+    for (int entry : {33, 122, 175, 203, 235})
+        row(5, entry, 4, true, 4, "the catch-all is right");
+    row(5, 188, 4, false, 1, "ALL THE ABOVE is wrong here");
+    row(5, 189, 2, true, 2, "&2 right where row 193 has &4");
+    row(5, 193, 4, true, 4, "&4 right where row 189 has &2");
+    row(5, 193, 2, false, 4, "&2 wrong here");
+    row(5, 147, 1, true, 1, "electron, the first of two");
+    row(5, 147, 4, false, 1, "electron again, judged by its number");
 }
 
 // The first answer after Start on a telling entry: marks, colours, faces and the beep.
@@ -223,7 +208,7 @@ void TestLevels::tellingAnswers() {
     QFETCH(int, key);
     QuizWindow &w = open(levelNo, {entry});
     QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
-    QCOMPARE(w.Text1.Text(), text((*levelNumber(levelNo).set)[entry].QuestionText));
+    QCOMPARE(w.Text1.Text(), text((*levelWindow(levelNo).set)[entry].QuestionText));
     QCOMPARE(w.CorrectOption, std::int16_t(key));
     const int beeps = forms::beepCount();
     QTest::mouseClick(&answerButton(w, pressed), Qt::LeftButton);
@@ -277,6 +262,20 @@ void TestLevels::textsShownAsStored() {
     QTest::keyClick(&four, Qt::Key_1, Qt::AltModifier);
     QTest::keyClick(&four, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(four.Text1.toPlainText().size(), 140); // the longest question reaches the box whole
+
+    QuizWindow &five = open(5, {167, 26, 110});
+    QTest::keyClick(&five, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(five.Text1.toPlainText().contains(QStringLiteral("Fahrenheit & centigrade")));
+    QCOMPARE(five.Label6.displayedText(), QStringLiteral("0"));
+    QCOMPARE(five.Label8.displayedText(), QStringLiteral("-40"));
+    QTest::keyClick(&five, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(five.MarksObtained, std::int16_t{1});
+    QTest::keyClick(&five, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(five.Text1.toPlainText(),
+             QStringLiteral("Formations of innumerable  stars grouped together  by force of gravity"));
+    QTest::keyClick(&five, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(&five, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(five.Label8.displayedText(), QStringLiteral("One Kg of lightly packed  feathers"));
 }
 
 QTEST_MAIN(TestLevels)

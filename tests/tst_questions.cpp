@@ -268,6 +268,54 @@ const std::map<QString, Expected> &expectedSets() {
                         {{46, 0}, "'Laika'.It"},
                         {{117, 0}, "number6"},
                         {{16, 0}, "the 'father"}}}},
+        {"set 5",
+         {.set = &QuestionSet5,
+          .keys = {77, 64, 60, 49},
+          .longestQuestion = 123,
+          .longestQuestionAt = {38},
+          .shortestQuestion = 9,
+          .shortestQuestionAt = {22},
+          .longestOption = 76,
+          .longestOptionAt = {{96, 2}},
+          .oneCharacterOptions = {{167, 1}},
+          .totalCharacters = 24888,
+          .questionAverage = "48",
+          .optionAverage = "13",
+          .allowedMarks = "'`&()+-./:=?",
+          .placedMarks = {{'&', {{167, 0}}}, {'`', {{97, 0}}}, {',', {}}, {'"', {}}},
+          .markCounts = {},
+          .doubleBlanks = {{19, 0}, {25, 0}, {26, 0}, {61, 0}, {110, 3}},
+          .blankBeforeApostropheS = std::vector<TextRef>{},
+          .catchAlls = {{"none of the above", 4, 30, {}},
+                        {"NONE OF THESE", 4, 20, {}},
+                        {"NONE OF THE ABOVE", 4, 1, {}, {90}},
+                        {"all of the above", 4, 4, {33, 122, 203, 235}, {33, 122, 203, 235}},
+                        {"ALL THE ABOVE", 4, 2, {175}, {175, 188}},
+                        {"Both (b) and (c)", 4, 1, {}, {116}},
+                        {"BOTH THE ABOVE", 3, 1, {}, {47}},
+                        {"From both", 3, 1, {}, {195}}},
+          .entriesWithCatchAll = 60,
+          .equalOptions = {147},
+          .namingByNumber = {{116, 4}},
+          .questionsOver100At = std::vector<int>{14, 38, 53, 90, 91, 92, 135, 143, 181, 209, 232},
+          .optionsOver60At = std::vector<TextRef>{{2, 1}, {11, 1}, {79, 3}, {96, 2}, {139, 3}},
+          .distinctTexts = 1121,
+          .questionEnds = {{'?', {23, 25, 44, 97}}, {':', {39}}, {'.', {}}},
+          .questionsEndingInLetterOrDigit = 245,
+          .questionWords = {"Who", "Whose", "What", "Which", "Why", "How", "Where", "Name"},
+          .wordQuestions = 40,
+          .multiSentenceRows = std::vector<int>{14, 53, 64, 91, 92, 181, 209, 232},
+          .noCapitalStartRows = std::vector<int>{128},
+          .optionsStartingSmall = 449,
+          .optionsInCapitalsOnly = 38,
+          .distinctIgnoringCase = true,
+          .sameOptionsSameOrder = {{19, 35}, {71, 112}, {178, 179}, {189, 193}},
+          .sameOptionsOtherOrder = {{1, 236}, {83, 115, 238}},
+          .irregular = {{{133, 0}, "'OMNI VIVUM ER VIVO'stands"},
+                        {{181, 0}, "pyramidines.If"},
+                        {{39, 0}, "A 'hole' in the ozone layer as been reported over:"},
+                        {{97, 0}, "the `molecular Scissors?"},
+                        {{128, 0}, "e.m.f."}}}},
     };
     return sets;
 }
@@ -488,6 +536,108 @@ const std::vector<Telling> &tellingEntries() {
          "The series of unmanned US space vehicles sent to study various planets is known as",
          {"Skylab", "Artificial satellite", "Rocket", "Ranger probe"},
          4},
+        {&QuestionSet5,
+         1,
+         "The largest planet in the solar system is",
+         {"jupiter", "venus", "pluto", "mars"},
+         1},
+        {&QuestionSet5,
+         2,
+         "A large iceberg melts at the base rather than at the top because",
+         {"of the high pressure ice at the base lowers its melting point", "ice at the top is impure",
+          "ice at the top is below freezing point", "NONE OF THESE"},
+         1},
+        {&QuestionSet5,
+         22,
+         "Stars are",
+         {"heavenly bodies", "celestial bodies having its own light", "bright stones in the sky",
+          "thick bright clouds"},
+         2},
+        {&QuestionSet5,
+         26,
+         "Formations of innumerable  stars grouped together  by force of gravity",
+         {"galaxy", "milky way", "universe", "solar system"},
+         1},
+        {&QuestionSet5,
+         33,
+         "Vitamins are the organic compound essential for",
+         {"life", "health", "growth", "all of the above"},
+         4},
+        {&QuestionSet5,
+         38,
+         "The technique by which the electrical impulses of the brain are recorded and studied to understand "
+         "brain function is called",
+         {"Ultrasound", "ECG", "CAT Scan", "Electroencephalography"},
+         4},
+        {&QuestionSet5,
+         47,
+         "Whose chromosome determine the sex of the child",
+         {"Father's", "Mother's", "BOTH THE ABOVE", "IT IS HEREDITARY"},
+         1},
+        {&QuestionSet5,
+         49,
+         "The cloudy nights are warmer because",
+         {"clouds prevents radiation from earth", "clouds emits heat rays", "lightning produces heat",
+          "none of the above"},
+         1},
+        {&QuestionSet5,
+         96,
+         "What does the scientific term F1 mean",
+         {"It is related to the theory of evolution",
+          "It is the first filial generation resulting from a cross between two parents",
+          "It is a type of chromosome", "It is a type of plasmid"},
+         2},
+        {&QuestionSet5,
+         97,
+         "Which class of enzymes is known as the `molecular Scissors?",
+         {"Ligases", "Phosphatases", "DNA polymerases", "Restriction endonucleases"},
+         4},
+        {&QuestionSet5,
+         110,
+         "Which of the following would be easily lifted by a hydrogen balloon",
+         {"One Kg of cotton", "One Kg of water", "One Kg of lightly packed  feathers", "One kg of steel"},
+         3},
+        {&QuestionSet5,
+         116,
+         "The food chain will not begin in the absence of",
+         {"producer", "consumer", "decomposer", "Both (b) and (c)"},
+         1},
+        {&QuestionSet5,
+         167,
+         "Temperature at which Fahrenheit & centigrade thermometers show same reading",
+         {"0", "38", "-40", "none of the above"},
+         3},
+        {&QuestionSet5,
+         175,
+         "Which of the following bird cannot fly",
+         {"Emu", "Kiwi", "Rhea", "ALL THE ABOVE"},
+         4},
+        {&QuestionSet5,
+         181,
+         "DNA normally contains equal amount of purines and pyramidines.If A G C T are the four bases of DNA "
+         "then",
+         {"A+C=G+T", "A+G=C+T", "A+T=G+C", "THERE IS NO SUCH RULE"},
+         2},
+        {&QuestionSet5,
+         189,
+         "An instrument used to measure horizontal and vertical angle is",
+         {"thermometer", "theodolite", "thermocouple", "thermostat"},
+         2},
+        {&QuestionSet5,
+         193,
+         "A device used to control temperature is",
+         {"thermometer", "theodolite", "thermocouple", "thermostat"},
+         4},
+        {&QuestionSet5,
+         195,
+         "The leaves and branches of the stem have the following origin",
+         {"Endogenous", "Exogenous", "From both", "Epidermis"},
+         2},
+        {&QuestionSet5,
+         250,
+         "Insectivorous plants grow in soil low in",
+         {"organic food", "nitrogen", "magnesium", "NONE OF THESE"},
+         2},
     };
     return entries;
 }
@@ -497,7 +647,8 @@ const std::vector<std::pair<QString, const QuestionSet *>> &allSets() {
     static const std::vector<std::pair<QString, const QuestionSet *>> sets{{"set 1", &QuestionSet1},
                                                                            {"set 2", &QuestionSet2},
                                                                            {"set 3", &QuestionSet3},
-                                                                           {"set 4", &QuestionSet4}};
+                                                                           {"set 4", &QuestionSet4},
+                                                                           {"set 5", &QuestionSet5}};
     return sets;
 }
 
@@ -729,7 +880,8 @@ void TestQuestions::questionForms() {
     std::map<char, std::vector<int>> ends;
     int letterOrDigit = 0, wordQuestions = 0, optionsSmall = 0, optionsCapitals = 0;
     std::vector<int> multiSentence, noCapital;
-    static const QRegularExpression nextSentence(QStringLiteral("[A-Za-z0-9]\\. *[A-Z]"));
+    // A full stop after a word of small letters, then a capital; "St.Elmo" is no end of sentence.
+    static const QRegularExpression nextSentence(QStringLiteral("[a-z0-9]{2}\\. *[A-Z]"));
     for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
         const QuizQuestion &q = (*e.set)[entry];
         const QString question =
@@ -844,7 +996,8 @@ void TestQuestions::numberSelectsEntry() {
 void TestQuestions::noQuestionTextInAnotherSet() {
     using Shared = std::tuple<const QuestionSet *, int, const QuestionSet *, int>;
     const std::set<Shared> allowed{
-        {&QuestionSet2, 52, &QuestionSet4, 69}, // "Meningitis affects"
+        {&QuestionSet2, 52, &QuestionSet4, 69},  // "Meningitis affects"
+        {&QuestionSet4, 233, &QuestionSet5, 49}, // "The cloudy nights are warmer because"
     };
     for (std::size_t a = 0; a < allSets().size(); ++a)
         for (std::size_t b = a + 1; b < allSets().size(); ++b) {
@@ -911,6 +1064,57 @@ void TestQuestions::linksToOtherLevels() {
     QCOMPARE(QuestionSet4[208].OptionTexts, bases);
     QCOMPARE(QuestionSet4[208].RightOption, std::int16_t{3});
     QVERIFY(QuestionSet4[208].QuestionText.find("ctal") != std::string_view::npos);
+
+    // Level 5: row 49 is level 4's row 233; other rows reword rows of levels 1, 3, 4 and 6.
+    QCOMPARE(QuestionSet5[49].QuestionText, QuestionSet4[233].QuestionText);
+    QCOMPARE(QuestionSet5[49].OptionTexts, QuestionSet4[233].OptionTexts);
+    QCOMPARE(QuestionSet5[49].RightOption, QuestionSet4[233].RightOption);
+    // (the other level's set and entry, this row, what this right option names, what the other's names)
+    const std::tuple<const QuestionSet *, int, int, std::string_view, std::string_view> reworded5[] = {
+        {&QuestionSet4, 197, 41, "ohm", "ohm"},
+        {&QuestionSet4, 121, 159, "iamond", "iamond"},
+        {&QuestionSet4, 15, 226, "arbon dioxide", "arbon dioxide"},
+        {&QuestionSet1, 237, 87, "ewton", "ewton"},
+        {&QuestionSet1, 51, 100, "Gold", "Au"},
+        {&QuestionSet3, 30, 139, "100", "100"},
+        {&QuestionSet3, 169, 191, "oon", "oon"},
+        {&QuestionSet1, 11, 236, "enus", "enus"},
+    };
+    for (const auto &[other, entry, row, here, there] : reworded5) {
+        QVERIFY(QuestionSet5[row].QuestionText != (*other)[entry].QuestionText);
+        QVERIFY(QuestionSet5[row].OptionTexts != (*other)[entry].OptionTexts);
+        QVERIFY2(rightOption(QuestionSet5, row).find(here) != std::string_view::npos,
+                 qPrintable(QString::number(row)));
+        QVERIFY2(rightOption(*other, entry).find(there) != std::string_view::npos,
+                 qPrintable(QString::number(entry)));
+    }
+    auto sortedOptions = [](const QuestionSet &set, int entry) {
+        auto o = set[entry].OptionTexts;
+        std::sort(o.begin(), o.end());
+        return o;
+    };
+    QCOMPARE(sortedOptions(QuestionSet5, 236), sortedOptions(QuestionSet5, 1));
+    QVERIFY(QuestionSet5[236].OptionTexts != QuestionSet5[1].OptionTexts);
+    QCOMPARE(QuestionSet5[36].OptionTexts, bases);
+    QCOMPARE(QuestionSet5[36].RightOption, std::int16_t{1});
+    // The mended row: the positron's mass is the electron's, and the key says so.
+    QCOMPARE(QuestionSet5[147].QuestionText,
+             std::string_view("Mass of a positron is the same as that of the"));
+    QCOMPARE(QuestionSet5[147].OptionTexts[0], std::string_view("electron"));
+    QCOMPARE(QuestionSet5[147].OptionTexts[3], std::string_view("electron"));
+    QCOMPARE(QuestionSet5[147].RightOption, std::int16_t{1});
+    // The none kind of catch-all is never the key: its rows have keys 1, 2 and 3 in 25, 13 and 13 rows.
+    std::array<int, 4> noneKeys{};
+    for (int row = 1; row <= QuestionSet::Size; ++row) {
+        const std::string_view last = QuestionSet5[row].OptionTexts[3];
+        if (last == "none of the above" || last == "NONE OF THESE" || last == "NONE OF THE ABOVE")
+            ++noneKeys[static_cast<std::size_t>(QuestionSet5[row].RightOption - 1)];
+    }
+    QCOMPARE(noneKeys, (std::array<int, 4>{25, 13, 13, 0}));
+    QCOMPARE(QString::fromLatin1(QuestionSet5[26].QuestionText.data(),
+                                 static_cast<qsizetype>(QuestionSet5[26].QuestionText.size()))
+                 .count(QStringLiteral("  ")),
+             2);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)

@@ -320,8 +320,7 @@ void TestQuizWindow::picturesAndColours() {
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(w.Caption(), QString());
     QVERIFY(!w.ShowInTaskbar());
-    QVERIFY(w.windowIcon().isNull() || w.windowIcon().availableSizes().isEmpty() ||
-            w.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+    QVERIFY(w.windowIcon().isNull()); // no icon of its own
 }
 
 void TestQuizWindow::screenLayout_data() {
