@@ -39,3 +39,10 @@ class frmScience5 : public QuizWindow, public forms::DefaultInstance<frmScience5
 public:
     frmScience5();
 };
+
+class frmScience6 : public QuizWindow, public forms::DefaultInstance<frmScience6> {
+    Q_OBJECT
+
+public:
+    frmScience6();
+};

@@ -110,6 +110,7 @@ inline const std::vector<LevelWindow> &levelWindows() {
         levelWindowOf<frmScience3>(3, QColor(128, 64, 0), QuestionSet3),
         levelWindowOf<frmScience4>(4, QColor(128, 0, 0), QuestionSet4),
         levelWindowOf<frmScience5>(5, QColor(0, 0, 255), QuestionSet5),
+        levelWindowOf<frmScience6>(6, QColor(128, 0, 128), QuestionSet6),
     };
     return all;
 }

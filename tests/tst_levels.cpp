@@ -197,6 +197,18 @@ void TestLevels::tellingAnswers_data() {
     row(5, 193, 2, false, 4, "&2 wrong here");
     row(5, 147, 1, true, 1, "electron, the first of two");
     row(5, 147, 4, false, 1, "electron again, judged by its number");
+    row(6, 1, 4, true, 4, "the first row, drawn as 1");
+    row(6, 250, 3, true, 3, "the last row, drawn as 250");
+    row(6, 20, 1, true, 1, "&1 beside 0 is right");
+    row(6, 20, 2, false, 1, "&2 beside 1 is wrong");
+    for (int entry : {37, 54, 97, 159, 166, 245})
+        row(6, entry, 4, true, 4, "the catch-all is right");
+    row(6, 241, 3, true, 3, "Both 1 and 2 is right");
+    row(6, 241, 4, false, 3, "NONE OF THESE is wrong");
+    row(6, 26, 4, false, 1, "none of the above is wrong");
+    row(6, 136, 2, true, 2, "&2 right where row 216 has &3");
+    row(6, 216, 3, true, 3, "&3 right where row 136 has &2");
+    row(6, 216, 2, false, 3, "&2 wrong here");
 }
 
 // The first answer after Start on a telling entry: marks, colours, faces and the beep.
@@ -276,6 +288,26 @@ void TestLevels::textsShownAsStored() {
     QTest::keyClick(&five, Qt::Key_1, Qt::AltModifier);
     QTest::keyClick(&five, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(five.Label8.displayedText(), QStringLiteral("One Kg of lightly packed  feathers"));
+
+    QuizWindow &six = open(6, {97, 166, 135, 73, 244, 108, 221});
+    QTest::keyClick(&six, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(six.Text1.toPlainText().startsWith(QStringLiteral("In AIDS  patients")));
+    const auto next = [&six] {
+        QTest::keyClick(&six, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(&six, Qt::Key_N, Qt::AltModifier);
+    };
+    next();
+    QVERIFY(six.Text1.toPlainText().contains(QStringLiteral("function.  With")));
+    next();
+    QCOMPARE(six.Label7.displayedText(), QStringLiteral("boyle 's law"));
+    next();
+    QCOMPARE(six.Text1.toPlainText(), QStringLiteral("`Light Year' is the unit to measure"));
+    next();
+    QVERIFY(six.Text1.toPlainText().contains(QStringLiteral("`brain'")));
+    next();
+    QCOMPARE(six.Text1.toPlainText().size(), 134);
+    next();
+    QCOMPARE(six.Label6.displayedText().size(), 76);
 }
 
 QTEST_MAIN(TestLevels)

@@ -316,6 +316,54 @@ const std::map<QString, Expected> &expectedSets() {
                         {{39, 0}, "A 'hole' in the ozone layer as been reported over:"},
                         {{97, 0}, "the `molecular Scissors?"},
                         {{128, 0}, "e.m.f."}}}},
+        {"set 6",
+         {.set = &QuestionSet6,
+          .keys = {73, 73, 63, 41},
+          .longestQuestion = 134,
+          .longestQuestionAt = {108},
+          .shortestQuestion = 8,
+          .shortestQuestionAt = {130},
+          .longestOption = 76,
+          .longestOptionAt = {{221, 1}},
+          .oneCharacterOptions =
+              {{20, 1}, {20, 2}, {20, 3}, {20, 4}, {98, 1}, {98, 2}, {98, 3}, {98, 4}, {125, 1}, {125, 3}},
+          .totalCharacters = 25745,
+          .questionAverage = "47",
+          .optionAverage = "14",
+          .allowedMarks = "'`%()-./:=?",
+          .placedMarks = {{',', {}}, {'&', {}}, {'"', {}}},
+          .markCounts = {},
+          .doubleBlanks = {{31, 0}, {96, 1}, {97, 0}, {166, 0}},
+          .blankBeforeApostropheS = std::vector<TextRef>{{135, 1}, {135, 2}, {135, 3}, {135, 4}},
+          .catchAlls = {{"NONE OF THESE", 4, 20, {}},
+                        {"none of the above", 4, 18, {}},
+                        {"none", 4, 1, {}, {40}},
+                        {"NONE", 4, 1, {}, {211}},
+                        {"all of the above", 4, 2, {37, 159}, {37, 159}},
+                        {"All THE ABOVE", 4, 1, {54}, {54}},
+                        {"ALL THE ABOVE", 4, 1, {166}, {166}},
+                        {"All of these", 4, 1, {245}, {245}},
+                        {"Both 'a' and 'b'", 3, 1, {3}, {3}},
+                        {"Both of these", 3, 1, {}, {219}},
+                        {"Both 1 and 2", 3, 1, {241}, {241}},
+                        {"Both (1) and (2)", 4, 1, {97}, {97}}},
+          .entriesWithCatchAll = 48,
+          .namingByNumber = {{3, 3}, {97, 4}, {241, 3}},
+          .questionsOver100 = 7,
+          .optionsOver60 = 9,
+          .distinctTexts = 1137,
+          .questionEnds =
+              {{'?', {13, 72, 99, 107, 118, 121, 172, 185, 244}}, {':', {156}}, {'.', {175}}, {')', {176}}},
+          .questionsEndingInLetterOrDigit = 238,
+          .questionWords = {"Which", "Who", "Name", "Why", "What", "When", "How", "Where"},
+          .wordQuestions = 42,
+          .multiSentenceRows = std::vector<int>{15, 142, 152, 166, 175, 182, 210, 234},
+          .noCapitalStartRows = std::vector<int>{73, 135, 191},
+          .optionsStartingSmall = 384,
+          .optionsInCapitalsOnly = 36,
+          .distinctIgnoringCase = true,
+          .sameOptionsSameOrder = {{31, 171}, {39, 74}, {136, 216}},
+          .irregular = {{{73, 0}, "`Light Year' is"}}}},
     };
     return sets;
 }
@@ -638,17 +686,117 @@ const std::vector<Telling> &tellingEntries() {
          "Insectivorous plants grow in soil low in",
          {"organic food", "nitrogen", "magnesium", "NONE OF THESE"},
          2},
+        {&QuestionSet6,
+         1,
+         "The study of inflorescence flower fruits and seeds is known as",
+         {"Plant physiology", "Plant anatomy", "Vegetative morphology", "Reproductive morphology"},
+         4},
+        {&QuestionSet6,
+         3,
+         "The sea tides are caused by",
+         {"Moon's Gravity", "Sun's Gravity", "Both 'a' and 'b'", "Differences in atmospheric pressures"},
+         3},
+        {&QuestionSet6,
+         15,
+         "A bacterial cell divides once a minute. It takes one hour to fill a cup. How much time it will "
+         "take to fill half a cup",
+         {"30 minutes", "60 minutes", "29 minutes", "59 minutes"},
+         4},
+        {&QuestionSet6,
+         20,
+         "The number of Barr bodies in a person suffering from Turner's syndrome is",
+         {"0", "1", "2", "4"},
+         1},
+        {&QuestionSet6,
+         26,
+         "Ptyalin is an enzyme found in the",
+         {"saliva", "bile", "blood", "none of the above"},
+         1},
+        {&QuestionSet6,
+         73,
+         "`Light Year' is the unit to measure",
+         {"Speed", "Time", "Distance", "Luminosity"},
+         3},
+        {&QuestionSet6,
+         97,
+         "In AIDS  patients the HIV virus",
+         {"renders the body's own defenses against the transformed cells ineffective",
+          "turns the immune system off against the invading microbes",
+          "turns the immune system of the host against own body cells", "Both (1) and (2)"},
+         4},
+        {&QuestionSet6,
+         108,
+         "Of the following inventions tell which one will solve the energy crisis of most Indian village "
+         "provided it becomes cheap and efficient",
+         {"Laser", "Solar cells", "Windmill", "Tidal power generator"},
+         2},
+        {&QuestionSet6,
+         130,
+         "Smoke is",
+         {"solid dispersed in gas", "liquid dispersed in solid", "solid dispersed in liquid",
+          "gas dispersed in solid"},
+         1},
+        {&QuestionSet6,
+         135,
+         "pv = rt is",
+         {"newton 's third law of motion", "boyle 's law", "avogadro 's hypothesis", "newton 's first law"},
+         2},
+        {&QuestionSet6,
+         136,
+         "Chemical name for caustic soda is",
+         {"calcium chlorohypochloride", "sodium hydroxide", "calcium carbonate", "sodium chloride"},
+         2},
+        {&QuestionSet6,
+         161,
+         "Hexadecimal system is a number system using",
+         {"16 as a base", "2 as a base", "8 as a base", "10 as a base"},
+         1},
+        {&QuestionSet6,
+         166,
+         "EEG (electron encephalogram) is an index of brain function.  With this technique we diagnose",
+         {"sleep disorders", "brain infections", "epilepsy and other brain disorders", "ALL THE ABOVE"},
+         4},
+        {&QuestionSet6,
+         204,
+         "Berry is an example for",
+         {"Drupaceous", "Dry dehiscent", "Baccate", "Dry-indehiscent"},
+         3},
+        {&QuestionSet6,
+         216,
+         "Chemical name for chalk powder is",
+         {"calcium chlorohypochloride", "sodium hydroxide", "calcium carbonate", "sodium chloride"},
+         3},
+        {&QuestionSet6,
+         221,
+         "Why can't we extinguish petrol fire with water",
+         {"Petrol breaks water into hydrogen and oxygen and consumes oxygen for burning",
+          "Water being heavier slips down and petrol comes on the surface and burns",
+          "Petrol is highly inflammable and water cannot extinguish it", "NONE OF THESE"},
+         2},
+        {&QuestionSet6,
+         241,
+         "An ion that has a positive and negative charge on the same group of atoms is known as",
+         {"Zwitter ion", "Ampholyte ion", "Both 1 and 2", "NONE OF THESE"},
+         3},
+        {&QuestionSet6,
+         244,
+         "What is referred to as the `brain' of a computer?",
+         {"Control Unit", "Central Processing Unit", "Input Unit", "Arithmetic Unit"},
+         2},
+        {&QuestionSet6,
+         250,
+         "The type of phyllotaxy seen in Ixora is",
+         {"Superposed", "Alternate", "Decussate", "Ternate"},
+         3},
     };
     return entries;
 }
 
 // Every set, with the name the tables use.
 const std::vector<std::pair<QString, const QuestionSet *>> &allSets() {
-    static const std::vector<std::pair<QString, const QuestionSet *>> sets{{"set 1", &QuestionSet1},
-                                                                           {"set 2", &QuestionSet2},
-                                                                           {"set 3", &QuestionSet3},
-                                                                           {"set 4", &QuestionSet4},
-                                                                           {"set 5", &QuestionSet5}};
+    static const std::vector<std::pair<QString, const QuestionSet *>> sets{
+        {"set 1", &QuestionSet1}, {"set 2", &QuestionSet2}, {"set 3", &QuestionSet3},
+        {"set 4", &QuestionSet4}, {"set 5", &QuestionSet5}, {"set 6", &QuestionSet6}};
     return sets;
 }
 
@@ -699,6 +847,8 @@ private slots:
     void numberSelectsEntry();
     void noQuestionTextInAnotherSet();
     void linksToOtherLevels();
+    void sharedOptionListsAcrossLevels_data();
+    void sharedOptionListsAcrossLevels();
 };
 
 void TestQuestions::figures_data() {
@@ -996,8 +1146,10 @@ void TestQuestions::numberSelectsEntry() {
 void TestQuestions::noQuestionTextInAnotherSet() {
     using Shared = std::tuple<const QuestionSet *, int, const QuestionSet *, int>;
     const std::set<Shared> allowed{
-        {&QuestionSet2, 52, &QuestionSet4, 69},  // "Meningitis affects"
-        {&QuestionSet4, 233, &QuestionSet5, 49}, // "The cloudy nights are warmer because"
+        {&QuestionSet2, 52, &QuestionSet4, 69},   // "Meningitis affects"
+        {&QuestionSet4, 233, &QuestionSet5, 49},  // "The cloudy nights are warmer because"
+        {&QuestionSet2, 196, &QuestionSet6, 186}, // "The farthest planet to sun is"
+        {&QuestionSet4, 236, &QuestionSet6, 204}, // "Berry is an example for"
     };
     for (std::size_t a = 0; a < allSets().size(); ++a)
         for (std::size_t b = a + 1; b < allSets().size(); ++b) {
@@ -1115,6 +1267,110 @@ void TestQuestions::linksToOtherLevels() {
                                  static_cast<qsizetype>(QuestionSet5[26].QuestionText.size()))
                  .count(QStringLiteral("  ")),
              2);
+
+    // Level 6: rows 186 and 204 ask other levels' questions with other options; rows
+    // 110, 136, 153 and 209 reword questions whose right option names the same thing.
+    QCOMPARE(QuestionSet6[186].QuestionText, QuestionSet2[196].QuestionText);
+    QCOMPARE(QuestionSet6[186].RightOption, std::int16_t{3});
+    QCOMPARE(rightOption(QuestionSet6, 186), rightOption(QuestionSet2, 196));
+    QVERIFY(QuestionSet6[186].OptionTexts != QuestionSet2[196].OptionTexts);
+    QCOMPARE(QuestionSet6[204].QuestionText, QuestionSet4[236].QuestionText);
+    QCOMPARE(QuestionSet6[204].RightOption, QuestionSet4[236].RightOption);
+    QVERIFY(QuestionSet6[204].OptionTexts != QuestionSet4[236].OptionTexts);
+    const std::tuple<const QuestionSet *, int, int, std::string_view, std::string_view> reworded6[] = {
+        {&QuestionSet2, 188, 110, "feathers", "feathers"},
+        {&QuestionSet5, 118, 136, "sodium hydroxide", "sodium hydroxide"},
+        {&QuestionSet3, 213, 153, "37", "37"},
+        {&QuestionSet2, 107, 209, "Fleming", "Flemming"},
+    };
+    for (const auto &[other, entry, row, here, there] : reworded6) {
+        QVERIFY(QuestionSet6[row].QuestionText != (*other)[entry].QuestionText);
+        QVERIFY(QuestionSet6[row].OptionTexts != (*other)[entry].OptionTexts);
+        QVERIFY2(rightOption(QuestionSet6, row).find(here) != std::string_view::npos,
+                 qPrintable(QString::number(row)));
+        QVERIFY2(rightOption(*other, entry).find(there) != std::string_view::npos,
+                 qPrintable(QString::number(entry)));
+    }
+    // Row 48 asks level 2's Earth-Sun distance with options of another kind.
+    QVERIFY(QuestionSet6[48].QuestionText != QuestionSet2[62].QuestionText);
+    for (std::string_view option : QuestionSet6[48].OptionTexts)
+        QVERIFY(std::find(QuestionSet2[62].OptionTexts.begin(), QuestionSet2[62].OptionTexts.end(), option) ==
+                QuestionSet2[62].OptionTexts.end());
+    // Rows 30 and 56 ask one question in other words, with Pedicel second and right.
+    for (int row : {30, 56}) {
+        QCOMPARE(QuestionSet6[row].OptionTexts[1], std::string_view("Pedicel"));
+        QCOMPARE(QuestionSet6[row].RightOption, std::int16_t{2});
+    }
+    QCOMPARE(QuestionSet6[161].OptionTexts, bases);
+    // The runners-up of the length bounds.
+    QCOMPARE(QuestionSet6[135].QuestionText.size(), std::size_t{10});
+    QCOMPARE(QuestionSet6[175].QuestionText.size(), std::size_t{120});
+    QCOMPARE(QuestionSet6[97].OptionTexts[0].size(), std::size_t{73});
+    std::vector<std::size_t> questionLengths, optionLengths;
+    for (int row = 1; row <= QuestionSet::Size; ++row) {
+        questionLengths.push_back(QuestionSet6[row].QuestionText.size());
+        for (std::string_view option : QuestionSet6[row].OptionTexts)
+            optionLengths.push_back(option.size());
+    }
+    std::sort(questionLengths.begin(), questionLengths.end());
+    std::sort(optionLengths.rbegin(), optionLengths.rend());
+    QCOMPARE(questionLengths[1], std::size_t{10});
+    QCOMPARE(questionLengths[248], std::size_t{120});
+    QCOMPARE(optionLengths[1], std::size_t{73});
+}
+
+// Rows of levels 4 to 6 that share all four option texts with another row of any
+// level: how many, how many in the same order, and in how many the right option
+// differs from that of a row sharing the list.
+void TestQuestions::sharedOptionListsAcrossLevels_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("sharing");
+    QTest::addColumn<int>("sameOrder");
+    QTest::addColumn<int>("otherOrder");
+    QTest::addColumn<int>("rightDiffers"); // -1: "most"
+    QTest::newRow("level 4") << 4 << 28 << 16 << 12 << 23;
+    QTest::newRow("level 5") << 5 << 32 << 21 << 11 << 28;
+    QTest::newRow("level 6") << 6 << 17 << 13 << 4 << -1;
+}
+
+void TestQuestions::sharedOptionListsAcrossLevels() {
+    QFETCH(int, level);
+    QFETCH(int, sharing);
+    QFETCH(int, sameOrder);
+    QFETCH(int, otherOrder);
+    QFETCH(int, rightDiffers);
+    const QuestionSet &set = *allSets().at(static_cast<std::size_t>(level - 1)).second;
+    int shares = 0, same = 0, differs = 0;
+    for (int row = 1; row <= QuestionSet::Size; ++row) {
+        const QuizQuestion &q = set[row];
+        auto mine = q.OptionTexts;
+        std::sort(mine.begin(), mine.end());
+        bool shared = false, inOrder = false, otherKey = false;
+        for (const auto &[name, other] : allSets())
+            for (int entry = 1; entry <= QuestionSet::Size; ++entry) {
+                if (other == &set && entry == row)
+                    continue;
+                const QuizQuestion &o = (*other)[entry];
+                auto theirs = o.OptionTexts;
+                std::sort(theirs.begin(), theirs.end());
+                if (theirs != mine)
+                    continue;
+                shared = true;
+                inOrder = inOrder || o.OptionTexts == q.OptionTexts;
+                otherKey = otherKey || o.OptionTexts[static_cast<std::size_t>(o.RightOption - 1)] !=
+                                           q.OptionTexts[static_cast<std::size_t>(q.RightOption - 1)];
+            }
+        shares += shared;
+        same += shared && inOrder;
+        differs += shared && otherKey;
+    }
+    QCOMPARE(shares, sharing);
+    QCOMPARE(same, sameOrder);
+    QCOMPARE(shares - same, otherOrder);
+    if (rightDiffers >= 0)
+        QCOMPARE(differs, rightDiffers);
+    else
+        QVERIFY(differs * 2 > shares);
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)
