@@ -119,6 +119,17 @@ inline const LevelWindow &levelWindow(int n) {
     return levelWindows().at(static_cast<std::size_t>(n - 1));
 }
 
+// A control's place in twips and its tab index, as a table row.
+struct ControlRow {
+    QWidget *widget;
+    float left, top, width, height;
+    int tabIndex;
+};
+
+template <class C> ControlRow rowOf(C &c) {
+    return {&c, c.Left(), c.Top(), c.Width(), c.Height(), c.TabIndex()};
+}
+
 // Processes posted events, deferred deletes included.
 inline void settle() {
     QCoreApplication::processEvents();

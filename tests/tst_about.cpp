@@ -11,21 +11,13 @@
 
 #include <map>
 
+using quizfixture::ControlRow;
+using quizfixture::rowOf;
 using quizfixture::settle;
 
 namespace {
 
-struct Row {
-    QWidget *widget;
-    float left, top, width, height;
-    int tabIndex;
-};
-
-template <class C> Row rowOf(C &c) {
-    return {&c, c.Left(), c.Top(), c.Width(), c.Height(), c.TabIndex()};
-}
-
-std::map<QString, Row> controlsOf(frmBrennart &b) {
+std::map<QString, ControlRow> controlsOf(frmBrennart &b) {
     return {
         {"Picture1", rowOf(b.Picture1)},
         {"cmdOk", rowOf(b.cmdOk)},
@@ -147,7 +139,7 @@ void TestAbout::designAfterLoad() {
     QFETCH(QColor, colour);
     QFETCH(bool, centred);
     frmBrennart &b = show();
-    const Row row = controlsOf(b).at(name);
+    const ControlRow row = controlsOf(b).at(name);
     QWidget *parent = row.widget->parentWidget();
     QCOMPARE(parent == &b ? QStringLiteral("window") : nameOf(b, parent->parentWidget()), container);
     const float values[] = {row.left, row.top, row.width, row.height};

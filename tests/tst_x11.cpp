@@ -2,6 +2,7 @@
 // the About box centred by its outer rectangle once the manager has framed it.
 
 #include "app/frmbrennart.h"
+#include "app/frmmenu.h"
 #include "quiz/levelwindows.h"
 #include "quizfixture.h"
 
@@ -52,11 +53,13 @@ private slots:
     }
     void cleanup() {
         frmBrennart::Unload();
+        frmmenu::Unload();
         frmScience1::Unload();
         quizfixture::settle();
     }
     void quizWindowCoversScreenWithoutTaskbarButton();
     void aboutBoxCentredOnceFramed();
+    void menuCentredOnceFramedWithTaskbarButton();
 };
 
 void TestX11::quizWindowCoversScreenWithoutTaskbarButton() {
@@ -82,6 +85,16 @@ void TestX11::aboutBoxCentredOnceFramed() {
             QStringLiteral("%1,%2").arg(b.frameGeometry().center().x()).arg(b.frameGeometry().center().y())));
     QCOMPARE(b.Height(), 3540.0f + 15.0f * static_cast<float>(b.windowHandle()->frameMargins().top() +
                                                               b.windowHandle()->frameMargins().bottom()));
+}
+
+void TestX11::menuCentredOnceFramedWithTaskbarButton() {
+    frmmenu::Show();
+    frmmenu &m = *frmmenu::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(!skipsTaskbar(m));
+    QTRY_VERIFY(m.windowHandle()->frameMargins().top() > 0);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QTRY_VERIFY((m.frameGeometry().center() - centre).manhattanLength() <= 1);
 }
 
 QTEST_MAIN(TestX11)
