@@ -1139,6 +1139,7 @@ void TestQuestions::numberSelectsEntry() {
     QCOMPARE(set[100].QuestionText, std::string_view("Why does a dead body float on water"));
     QCOMPARE(set[105].QuestionText, std::string_view("Universal recipients have which blood group"));
     QCOMPARE(set[240].QuestionText, std::string_view("The primary cell"));
+    QCOMPARE(set[250].QuestionText, std::string_view("The highest mountain peak above sea level is"));
 }
 
 // No question stands in two sets, not even ignoring case, blanks and marks, but the
@@ -1213,6 +1214,8 @@ void TestQuestions::linksToOtherLevels() {
         QVERIFY2(rightOption(QuestionSet3, entry).find(named) != std::string_view::npos,
                  qPrintable(QString::number(entry)));
     }
+    QVERIFY(
+        QuestionSet4[224].QuestionText.starts_with('\'')); // the one question that opens with an apostrophe
     QCOMPARE(QuestionSet4[208].OptionTexts, bases);
     QCOMPARE(QuestionSet4[208].RightOption, std::int16_t{3});
     QVERIFY(QuestionSet4[208].QuestionText.find("ctal") != std::string_view::npos);
