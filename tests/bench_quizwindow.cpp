@@ -12,15 +12,16 @@ class BenchQuizWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        forms::Program::setEndAction([] {});
-    }
+    void init() { end_.emplace(); }
     void cleanup() {
         frmScience1::Unload();
         settle();
     }
     void loadWithDraw();
     void fullRun();
+
+private:
+    std::optional<EndCounter> end_;
 };
 
 void BenchQuizWindow::loadWithDraw() {

@@ -4,6 +4,7 @@
 // as one of its five, and its controls by name.
 
 #include "forms/platform.h"
+#include "formsfixture.h"
 #include "quiz/levelwindows.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace quizfixture {
+
+using namespace formsfixture;
 
 // A generator that makes the load step draw `first` in that order, then every other
 // number in ascending order.
@@ -117,24 +120,6 @@ inline const std::vector<LevelWindow> &levelWindows() {
 
 inline const LevelWindow &levelWindow(int n) {
     return levelWindows().at(static_cast<std::size_t>(n - 1));
-}
-
-// A control's place in twips and its tab index, as a table row.
-struct ControlRow {
-    QWidget *widget;
-    float left, top, width, height;
-    int tabIndex;
-};
-
-template <class C> ControlRow rowOf(C &c) {
-    return {&c, c.Left(), c.Top(), c.Width(), c.Height(), c.TabIndex()};
-}
-
-// Processes posted events, deferred deletes included.
-inline void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 } // namespace quizfixture

@@ -11,9 +11,9 @@
 
 #include <map>
 
-using quizfixture::ControlRow;
-using quizfixture::rowOf;
-using quizfixture::settle;
+using formsfixture::ControlRow;
+using formsfixture::rowOf;
+using formsfixture::settle;
 
 namespace {
 
@@ -77,19 +77,18 @@ private slots:
 
 private:
     frmBrennart &show();
-    int ends_ = 0;
+    std::optional<formsfixture::EndCounter> end_;
 };
 
 void TestAbout::init() {
-    ends_ = 0;
-    forms::Program::setEndAction([this] { ++ends_; });
+    end_.emplace();
 }
 
 void TestAbout::cleanup() {
     frmBrennart::Unload();
     frmScience1::Unload();
     settle();
-    forms::Program::setEndAction({});
+    end_.reset();
 }
 
 frmBrennart &TestAbout::show() {
@@ -142,12 +141,9 @@ void TestAbout::designAfterLoad() {
     const ControlRow row = controlsOf(b).at(name);
     QWidget *parent = row.widget->parentWidget();
     QCOMPARE(parent == &b ? QStringLiteral("window") : nameOf(b, parent->parentWidget()), container);
-    const float values[] = {row.left, row.top, row.width, row.height};
-    for (int i = 0; i < 4; ++i)
-        if (ltwh[i] >= 0)
-            QCOMPARE(values[i], ltwh[i]);
-    QCOMPARE(row.widget->pos(), QPoint(forms::toPixels(row.left), forms::toPixels(row.top)));
-    QCOMPARE(row.tabIndex, tabIndex);
+    formsfixture::comparePlace(row, ltwh, tabIndex);
+    if (QTest::currentTestFailed())
+        return;
     const QFont font = row.widget->font();
     if (points > 0) {
         QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
@@ -292,16 +288,16 @@ void TestAbout::okEscAltOAndClose() {
     QVERIFY(!frmBrennart::Instance());
     settle();
     QVERIFY(box.isNull());
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 void TestAbout::programEndsAfterOkWhenLast() {
     frmBrennart &b = show();
     QCOMPARE(forms::Program::loadedWindows(), 1);
     QTest::mouseClick(&b.cmdOk, Qt::LeftButton);
-    QCOMPARE(ends_, 0); // once the click has been handled
+    QCOMPARE(end_->ends(), 0); // once the click has been handled
     settle();
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 void TestAbout::levelWindowKeepsProgramRunning() {
@@ -309,13 +305,13 @@ void TestAbout::levelWindowKeepsProgramRunning() {
     frmBrennart &b = show();
     QTest::keyClick(&b, Qt::Key_Escape);
     settle();
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     QuizWindow &w = *frmScience1::Instance();
     QTest::mouseClick(&w.cmdNext, Qt::LeftButton);
     QCOMPARE(w.QuestionCount, std::int16_t{1});
     QTest::mouseClick(&w.cmdQuit, Qt::LeftButton);
     settle();
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 QTEST_MAIN(TestAbout)

@@ -4,12 +4,15 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/platform.h"
+#include "formsfixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+
+using formsfixture::settle;
 
 namespace {
 
@@ -92,12 +95,6 @@ protected:
     void frameMarginsChanged() override { ++frameChanges; }
 };
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForms : public QObject {
@@ -139,12 +136,11 @@ private slots:
     void titleAndVersion();
 
 private:
-    int ends_ = 0;
+    std::optional<formsfixture::EndCounter> end_;
 };
 
 void TestForms::init() {
-    ends_ = 0;
-    forms::Program::setEndAction([this] { ++ends_; });
+    end_.emplace();
 }
 
 void TestForms::cleanup() {
@@ -152,7 +148,7 @@ void TestForms::cleanup() {
     Handover::Unload();
     settle();
     forms::Random::setSourceForTesting({});
-    forms::Program::setEndAction({});
+    end_.reset();
 }
 
 void TestForms::pixelsFromTwips_data() {
@@ -273,7 +269,7 @@ void TestForms::closeByWindowSystemUnloads() {
     QVERIFY(!TestWindow::Instance());
     settle();
     QVERIFY(w.isNull());
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 void TestForms::programEndsOnceNoWindowIsLoaded() {
@@ -281,11 +277,11 @@ void TestForms::programEndsOnceNoWindowIsLoaded() {
     Handover::Show();
     TestWindow::Unload();
     settle();
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     Handover::Unload();
-    QCOMPARE(ends_, 0); // not within the event in hand
+    QCOMPARE(end_->ends(), 0); // not within the event in hand
     settle();
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 void TestForms::unloadAndLoadInOneHandlerDoesNotEnd() {
@@ -294,7 +290,7 @@ void TestForms::unloadAndLoadInOneHandlerDoesNotEnd() {
     QVERIFY(!Handover::Instance());
     QVERIFY(TestWindow::Instance());
     settle();
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     QCOMPARE(forms::Program::loadedWindows(), 1);
 }
 

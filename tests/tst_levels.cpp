@@ -42,10 +42,11 @@ private slots:
 
 private:
     QuizWindow &open(int levelNo, std::vector<int> first = {});
+    std::optional<EndCounter> end_;
 };
 
 void TestLevels::init() {
-    forms::Program::setEndAction([] {});
+    end_.emplace();
 }
 
 void TestLevels::cleanup() {
@@ -53,7 +54,7 @@ void TestLevels::cleanup() {
         l.unload();
     settle();
     forms::Random::setSourceForTesting({});
-    forms::Program::setEndAction({});
+    end_.reset();
 }
 
 // Opens a level; with `first`, its order starts with those entries, else it is drawn.

@@ -73,12 +73,11 @@ private slots:
 private:
     frmmenu &showMenu();
     void activate(QWidget *w);
-    int ends_ = 0;
+    std::optional<formsfixture::EndCounter> end_;
 };
 
 void TestMenu::init() {
-    ends_ = 0;
-    forms::Program::setEndAction([this] { ++ends_; });
+    end_.emplace();
 }
 
 void TestMenu::cleanup() {
@@ -87,7 +86,7 @@ void TestMenu::cleanup() {
     for (const LevelWindow &l : levelWindows())
         l.unload();
     settle();
-    forms::Program::setEndAction({});
+    end_.reset();
 }
 
 frmmenu &TestMenu::showMenu() {
@@ -145,12 +144,9 @@ void TestMenu::designAfterLoad() {
     const ControlRow row = controlsOf(m).at(name);
     QWidget *parent = row.widget->parentWidget();
     QCOMPARE(parent == &m ? QStringLiteral("window") : nameOf(m, parent->parentWidget()), container);
-    const float values[] = {row.left, row.top, row.width, row.height};
-    for (int i = 0; i < 4; ++i)
-        if (ltwh[i] >= 0)
-            QCOMPARE(values[i], ltwh[i]);
-    QCOMPARE(row.widget->pos(), QPoint(forms::toPixels(row.left), forms::toPixels(row.top)));
-    QCOMPARE(row.tabIndex, tabIndex);
+    formsfixture::comparePlace(row, ltwh, tabIndex);
+    if (QTest::currentTestFailed())
+        return;
     if (auto *image = dynamic_cast<forms::Image *>(row.widget)) {
         QCOMPARE(image->picture().bytes(), forms::Picture::fromResource(qPrintable(text)).bytes());
         QCOMPARE(image->picture().pixmap().size(), QSize(32, 32));
@@ -267,7 +263,7 @@ void TestMenu::quitThenOpenAfresh() {
     QTest::mouseClick(&w->cmdQuit, Qt::LeftButton);
     settle();
     QVERIFY(!levelWindowOpen(3));
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     activate(&m);
     QTest::mouseClick(&m.cmdLevel3, Qt::LeftButton);
     QuizWindow *fresh = levelWindowOpen(3);
@@ -309,7 +305,7 @@ void TestMenu::twoLevelsKeepTheirOwnState() {
     settle();
     QCOMPARE(stateOf(*one), State::Answered);
     QCOMPARE(one->MarksObtained, std::int16_t{1});
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
 }
 
 void TestMenu::exitOpensAboutBox_data() {
@@ -338,10 +334,10 @@ void TestMenu::exitOpensAboutBox() {
     QVERIFY(!levelWindowOpen(4));
     settle();
     QVERIFY(menu.isNull());
-    QCOMPARE(ends_, 0); // unloading the menu and loading the box is one handler
+    QCOMPARE(end_->ends(), 0); // unloading the menu and loading the box is one handler
     QTest::mouseClick(&frmBrennart::Instance()->cmdOk, Qt::LeftButton);
     settle();
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
 }
 
 void TestMenu::exitWithLevelLoadedThenOkThenQuit() {
@@ -353,14 +349,14 @@ void TestMenu::exitWithLevelLoadedThenOkThenQuit() {
     activate(&about);
     QTest::keyClick(&about, Qt::Key_Escape);
     settle();
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     QuizWindow *five = levelWindowOpen(5);
     QVERIFY(five);
     QTest::mouseClick(&five->cmdNext, Qt::LeftButton);
     QCOMPARE(stateOf(*five), State::Waiting);
     QTest::mouseClick(&five->cmdQuit, Qt::LeftButton);
     settle();
-    QCOMPARE(ends_, 1);
+    QCOMPARE(end_->ends(), 1);
     QVERIFY(!frmBrennart::Instance());
     QVERIFY(!frmmenu::Instance());
 }
@@ -383,11 +379,11 @@ void TestMenu::closedByWindowSystem() {
     QVERIFY(!frmmenu::Instance());
     QVERIFY(!frmBrennart::Instance());
     settle();
-    QCOMPARE(ends_, levelLoaded ? 0 : 1);
+    QCOMPARE(end_->ends(), levelLoaded ? 0 : 1);
     if (levelLoaded) {
         QTest::mouseClick(&levelWindowOpen(1)->cmdQuit, Qt::LeftButton);
         settle();
-        QCOMPARE(ends_, 1);
+        QCOMPARE(end_->ends(), 1);
     }
 }
 

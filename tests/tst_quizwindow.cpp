@@ -128,12 +128,11 @@ private:
     QuizWindow &load(std::vector<int> first = {});
     void start(QuizWindow &w) { QTest::mouseClick(&w.cmdNext, Qt::LeftButton); }
 
-    int ends_ = 0;
+    std::optional<formsfixture::EndCounter> end_;
 };
 
 void TestQuizWindow::init() {
-    ends_ = 0;
-    forms::Program::setEndAction([this] { ++ends_; });
+    end_.emplace();
 }
 
 void TestQuizWindow::cleanup() {
@@ -141,7 +140,7 @@ void TestQuizWindow::cleanup() {
     frmOtherLevel::Unload();
     settle();
     forms::Random::setSourceForTesting({});
-    forms::Program::setEndAction({});
+    end_.reset();
 }
 
 QuizWindow &TestQuizWindow::load(std::vector<int> first) {
@@ -581,7 +580,7 @@ void TestQuizWindow::quitInEveryStateAndFreshLoad() {
     QVERIFY(!old->isVisible());
     settle();
     QVERIFY(old.isNull());
-    QCOMPARE(ends_, 1); // it was the last window
+    QCOMPARE(end_->ends(), 1); // it was the last window
 
     forms::Random::setSourceForTesting({});
     frmScience1::Show();
@@ -611,7 +610,7 @@ void TestQuizWindow::twoWindowsKeepTheirOwnState() {
     QCOMPARE(one.Text1.Text(), text(QuestionSet1[49].QuestionText));
     QTest::mouseClick(&one.cmdQuit, Qt::LeftButton);
     settle();
-    QCOMPARE(ends_, 0);
+    QCOMPARE(end_->ends(), 0);
     QCOMPARE(stateOf(other), State::Answered);
     QCOMPARE(other.MarksObtained, std::int16_t{1});
 }

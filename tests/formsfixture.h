@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers for tests of windows: posted events, the end of the program, and a
+// control's place as a table row.
+
+#include "forms/form.h"
+#include "forms/platform.h"
+
+#include <QtTest>
+
+#include <optional>
+
+namespace formsfixture {
+
+// Processes posted events, deferred deletes included.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// While it lives, the program's end is counted instead of quitting the test.
+class EndCounter {
+public:
+    EndCounter() {
+        forms::Program::setEndAction([this] { ++ends_; });
+    }
+    ~EndCounter() { forms::Program::setEndAction({}); }
+    EndCounter(const EndCounter &) = delete;
+    EndCounter &operator=(const EndCounter &) = delete;
+
+    int ends() const { return ends_; }
+
+private:
+    int ends_ = 0;
+};
+
+// A control's place in twips and its tab index, as a table row.
+struct ControlRow {
+    QWidget *widget;
+    float left, top, width, height;
+    int tabIndex;
+};
+
+template <class C> ControlRow rowOf(C &c) {
+    return {&c, c.Left(), c.Top(), c.Width(), c.Height(), c.TabIndex()};
+}
+
+// Compares a control's place with a table's (a negative value: not given) and the
+// pixels its widget stands at, and its tab index.
+inline void comparePlace(const ControlRow &row, const QVector<float> &ltwh, int tabIndex) {
+    const float values[] = {row.left, row.top, row.width, row.height};
+    for (int i = 0; i < 4; ++i)
+        if (ltwh[i] >= 0)
+            QCOMPARE(values[i], ltwh[i]);
+    QCOMPARE(row.widget->pos(), QPoint(forms::toPixels(row.left), forms::toPixels(row.top)));
+    QCOMPARE(row.tabIndex, tabIndex);
+}
+
+} // namespace formsfixture
