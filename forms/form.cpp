@@ -3,6 +3,7 @@
 #include "forms/picture.h"
 #include "forms/platform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
@@ -45,28 +46,63 @@ Qt::WindowFlags flagsFor(BorderStyle border) {
 }
 
 #ifdef MIROVANE_X11
+xcb_atom_t intern(xcb_connection_t *connection, const char *name) {
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
 // Keeps the window off the task bar. Qt has no flag for it on X11, so the EWMH state
 // is set on the unmapped window; Qt merges its own states into it when mapping.
-void skipTaskbar(QWidget *window) {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *connection = x11->connection();
-    const auto intern = [connection](const char *name) {
-        const auto cookie =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skip = intern("_NET_WM_STATE_SKIP_TASKBAR");
+void skipTaskbar(QWidget *window, xcb_connection_t *connection) {
+    const xcb_atom_t state = intern(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = intern(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
                         XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(connection);
+}
+
+// An X11 window manager tells the frame in the window's _NET_FRAME_EXTENTS once it
+// manages the window, and Qt sends no event for that: watch the property, and check
+// the frame once Qt has read the change.
+class FrameExtentsWatcher : public QAbstractNativeEventFilter {
+public:
+    explicit FrameExtentsWatcher(xcb_atom_t extents) : extents_(extents) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notify->atom != extents_)
+            return false;
+        if (auto *form = qobject_cast<Form *>(QWidget::find(static_cast<WId>(notify->window))))
+            QMetaObject::invokeMethod(form, &Form::checkFrame, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_atom_t extents_;
+};
+
+// The X11 work a window needs as it is created.
+void prepareX11Window(QWidget *window, bool showInTaskbar) {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    static FrameExtentsWatcher *watcher = nullptr;
+    if (!watcher) {
+        watcher = new FrameExtentsWatcher(intern(x11->connection(), "_NET_FRAME_EXTENTS"));
+        qApp->installNativeEventFilter(watcher);
+    }
+    if (!showInTaskbar)
+        skipTaskbar(window, x11->connection());
 }
 #endif
 
@@ -85,15 +121,21 @@ Form::Form(const WindowDesign &design)
     }
     if (design.icon)
         setWindowIcon(Picture::fromResource(design.icon).icon());
-    // The platform window exists from the start, so the frame is known where the
-    // platform tells it before the window is shown.
+    placeWindow();
+    // The platform window exists from the start, at the design's size, so the frame
+    // is known where the platform tells it before the window is shown.
     winId();
 #ifdef MIROVANE_X11
-    if (!showInTaskbar_ && QGuiApplication::platformName() == QLatin1String("xcb"))
-        skipTaskbar(this);
+    prepareX11Window(this, showInTaskbar_);
 #endif
     knownFrame_ = frameMarginsPx();
-    placeWindow();
+}
+
+void Form::checkFrame() {
+    if (const QMargins frame = frameMarginsPx(); frame != knownFrame_) {
+        knownFrame_ = frame;
+        frameMarginsChanged();
+    }
 }
 
 QMargins Form::frameMarginsPx() const {
@@ -230,14 +272,8 @@ bool Form::event(QEvent *event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::PlatformSurface:
-    // An X11 window manager tells the frame once it manages the window, with no
-    // event of its own: the first paint or activation after that sees it.
     case QEvent::WindowActivate:
-    case QEvent::Paint:
-        if (const QMargins frame = frameMarginsPx(); frame != knownFrame_) {
-            knownFrame_ = frame;
-            frameMarginsChanged();
-        }
+        checkFrame();
         break;
     default:
         break;

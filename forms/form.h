@@ -59,6 +59,9 @@ public:
     // Called by each control as it is created.
     void addControl(QWidget *control, int tabIndex);
 
+    // Tells the window when the frame the window system reports has changed.
+    void checkFrame();
+
     // The window a control is on.
     static Form *of(QWidget *control);
 

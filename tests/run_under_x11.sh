@@ -1,18 +1,24 @@
 #!/bin/sh
 # Runs a test program on a virtual X server with a window manager, as a desktop has.
 set -eu
-fd_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
-trap 'kill $wm $server 2>/dev/null; rm -f "$fd_file"' EXIT
 wm=
-for _ in $(seq 50); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-done
-DISPLAY=:$(cat "$fd_file")
+trap 'kill $wm $server 2>/dev/null; rm -rf "$work"' EXIT
+wait_for() {
+    for _ in $(seq 300); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "$2 did not start" >&2
+    exit 1
+}
+wait_for "$work/display" "Xvfb"
+DISPLAY=:$(cat "$work/display")
 export DISPLAY
-openbox >/dev/null 2>&1 &
+# Openbox runs its startup command once it manages the screen.
+openbox --startup "sh -c 'echo ready > $work/wm'" >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+wait_for "$work/wm" "Openbox"
 QT_QPA_PLATFORM=xcb "$@"

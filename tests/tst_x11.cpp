@@ -48,18 +48,20 @@ class TestX11 : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        forms::Program::setEndAction([] {});
-    }
+    void init() { end_.emplace(); }
     void cleanup() {
         frmBrennart::Unload();
         frmmenu::Unload();
         frmScience1::Unload();
         quizfixture::settle();
+        end_.reset();
     }
     void quizWindowCoversScreenWithoutTaskbarButton();
     void aboutBoxCentredOnceFramed();
     void menuCentredOnceFramedWithTaskbarButton();
+
+private:
+    std::optional<formsfixture::EndCounter> end_;
 };
 
 void TestX11::quizWindowCoversScreenWithoutTaskbarButton() {
