@@ -189,14 +189,18 @@ void CommandButton::press() {
 }
 
 bool CommandButton::event(QEvent *event) {
-    // The access key presses the button at once, as a click would.
-    if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent *>(event)->key() == QKeySequence::mnemonic(text())) {
-        if (isEnabled()) {
-            setFocus(Qt::ShortcutFocusReason);
-            click();
+    // The access key presses the button at once, as a click would; a key that two
+    // controls share only moves the focus between them.
+    if (event->type() == QEvent::Shortcut) {
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (shortcut->key() == QKeySequence::mnemonic(text())) {
+            if (isEnabled()) {
+                setFocus(Qt::ShortcutFocusReason);
+                if (!shortcut->isAmbiguous())
+                    click();
+            }
+            return true;
         }
-        return true;
     }
     return Control::event(event);
 }

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#if defined(MIROVANE_X11) && !QT_CONFIG(xcb)
+#undef MIROVANE_X11
+#endif
+
 #ifdef MIROVANE_X11
 #include <xcb/xcb.h>
 
@@ -129,6 +133,10 @@ Form::Form(const WindowDesign &design)
     prepareX11Window(this, showInTaskbar_);
 #endif
     knownFrame_ = frameMarginsPx();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (old && !old->isEnabled() && old->window() == this)
+            refocusLater();
+    });
 }
 
 void Form::checkFrame() {
@@ -147,20 +155,20 @@ void Form::placeWindow() {
     const QSize client(toPixels(clientWidth_), toPixels(clientHeight_));
     if (fixedSize_)
         setFixedSize(client);
-    else
-        resize(client);
-    // A window's position is that of its outer frame.
-    move(toPixels(left_), toPixels(top_));
+    // Left and top are those of the outer frame; the client lies inside the frame
+    // the platform reports now, the same frame that Width and Height include.
+    const QMargins frame = frameMarginsPx();
+    setGeometry(QRect(QPoint(toPixels(left_) + frame.left(), toPixels(top_) + frame.top()), client));
 }
 
 void Form::setLeft(float twips) {
     left_ = twips;
-    move(toPixels(left_), toPixels(top_));
+    placeWindow();
 }
 
 void Form::setTop(float twips) {
     top_ = twips;
-    move(toPixels(left_), toPixels(top_));
+    placeWindow();
 }
 
 float Form::Width() const {
@@ -213,22 +221,26 @@ void Form::stack(std::initializer_list<QWidget *> topToBottom) {
         (*it)->raise();
 }
 
-std::vector<QWidget *> Form::tabOrder() const {
-    auto sorted = controls_;
+std::vector<std::pair<int, QWidget *>> Form::sortedControls() const {
+    std::vector<std::pair<int, QWidget *>> sorted;
+    for (const auto &[index, control] : controls_)
+        if (control)
+            sorted.emplace_back(index, control.data());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    return sorted;
+}
+
+std::vector<QWidget *> Form::tabOrder() const {
     std::vector<QWidget *> order;
-    for (const auto &[index, widget] : sorted)
+    for (const auto &[index, widget] : sortedControls())
         if (index >= 0 && (widget->focusPolicy() & Qt::TabFocus))
             order.push_back(widget);
     return order;
 }
 
 void Form::focusAfter(int index) {
-    auto sorted = controls_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[i, widget] : sorted) {
+    for (const auto &[i, widget] : sortedControls()) {
         if (i > index && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
             widget->isVisible()) {
             widget->setFocus(Qt::ShortcutFocusReason);
@@ -237,8 +249,15 @@ void Form::focusAfter(int index) {
     }
 }
 
+Form::~Form() {
+    // A window deleted without an unload is unloaded all the same.
+    if (std::exchange(loaded_, false))
+        detail::windowUnloaded();
+}
+
 void Form::load(void (*unload)()) {
     unload_ = unload;
+    loaded_ = true;
     const std::vector<QWidget *> order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -257,7 +276,27 @@ void Form::destroyWindow() {
     hide();
     // Unloading may come from one of the window's own handlers, still on the stack.
     deleteLater();
-    detail::windowUnloaded();
+    if (std::exchange(loaded_, false))
+        detail::windowUnloaded();
+}
+
+// A handler that disables the control with the focus leaves the focus, once it is
+// done, on the first control in tab order that can take it, not on whatever
+// followed the disabled control.
+void Form::refocusLater() {
+    if (std::exchange(refocusPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refocusPending_ = false;
+            for (QWidget *control : tabOrder())
+                if (control->isEnabled() && control->isVisible()) {
+                    control->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent *event) {
@@ -294,7 +333,7 @@ void detail::windowLoaded() {
 }
 
 void detail::windowUnloaded() {
-    if (--loadedCount() > 0)
+    if (--loadedCount() > 0 || !qApp)
         return;
     // Once the event in hand has been handled, end unless a window was loaded since.
     QMetaObject::invokeMethod(

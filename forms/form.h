@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,8 @@ public:
     // Stacks the given siblings, topmost first.
     static void stack(std::initializer_list<QWidget *> topToBottom);
 
+    ~Form() override;
+
 protected:
     explicit Form(const WindowDesign &design);
 
@@ -87,9 +90,11 @@ private:
     template <class T> friend class DefaultInstance;
 
     void load(void (*unload)());
+    void refocusLater();
     void showWindow();
     void destroyWindow();
     QMargins frameMarginsPx() const;
+    std::vector<std::pair<int, QWidget *>> sortedControls() const;
     void placeWindow();
 
     float left_ = 0;
@@ -100,7 +105,9 @@ private:
     bool showInTaskbar_ = true;
     QMargins knownFrame_;
     void (*unload_)() = nullptr;
-    std::vector<std::pair<int, QWidget *>> controls_;
+    bool loaded_ = false;
+    bool refocusPending_ = false;
+    std::vector<std::pair<int, QPointer<QWidget>>> controls_;
 };
 
 // The windows that are loaded, and the end of the program: it ends once the event
@@ -122,8 +129,9 @@ public:
     static void Load() {
         if (instance_)
             return;
-        instance_ = new T;
-        instance_->load(&DefaultInstance::Unload);
+        T *form = new T;
+        instance_ = form;
+        form->load(&DefaultInstance::Unload);
     }
 
     static void Show() {
@@ -132,15 +140,17 @@ public:
     }
 
     static void Unload() {
-        if (T *form = std::exchange(instance_, nullptr))
+        if (T *form = instance_.data()) {
+            instance_ = nullptr;
             form->destroyWindow();
+        }
     }
 
     // The loaded window, or null.
-    static T *Instance() { return instance_; }
+    static T *Instance() { return instance_.data(); }
 
 private:
-    static inline T *instance_ = nullptr;
+    static inline QPointer<T> instance_;
 };
 
 } // namespace forms

@@ -123,6 +123,9 @@ private slots:
     void accessKeysPressEnabledButtonsOnly();
     void labelAccessKeyMovesFocus();
     void escapePressesCancelButton();
+    void sharedAccessKeyOnlyMovesFocus();
+    void controlsGoneBeforeTheirWindow();
+    void windowDeletedWithoutUnload();
     void textBoxShowsTextAsStored();
     void tabOrderFollowsTabIndex();
 
@@ -422,6 +425,53 @@ void TestForms::escapePressesCancelButton() {
     w.second.setEnabled(false);
     QTest::keyClick(&w.first, Qt::Key_Escape);
     QCOMPARE(w.secondClicks, 1);
+}
+
+// Two buttons with one access key: the key moves the focus between them, as Qt's
+// own buttons do, and presses neither.
+void TestForms::sharedAccessKeyOnlyMovesFocus() {
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    forms::CommandButton twin(
+        w, {.left = 3000, .top = 3000, .width = 900, .height = 390, .tabIndex = 4, .caption = "&Further"});
+    twin.show(); // a control made after its window shows is hidden until shown
+    int twinClicks = 0;
+    connect(&twin, &QPushButton::clicked, this, [&twinClicks] { ++twinClicks; });
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(w.firstClicks, 0);
+    QCOMPARE(twinClicks, 0);
+    QVERIFY(QApplication::focusWidget() == &w.first || QApplication::focusWidget() == &twin);
+}
+
+// A control destroyed before its window leaves the tab order and the access keys.
+void TestForms::controlsGoneBeforeTheirWindow() {
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    {
+        forms::CommandButton early(
+            w, {.left = 3000, .top = 3000, .width = 900, .height = 390, .tabIndex = 2, .caption = "Early"});
+        QCOMPARE(w.tabOrder().size(), std::size_t{4});
+    }
+    QCOMPARE(w.tabOrder(), (std::vector<QWidget *>{&w.panel, &w.second, &w.first}));
+    w.panel.setFocus();
+    QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), &w.second);
+}
+
+// A window deleted other than by Unload is unloaded all the same.
+void TestForms::windowDeletedWithoutUnload() {
+    TestWindow::Load();
+    QCOMPARE(forms::Program::loadedWindows(), 1);
+    delete TestWindow::Instance();
+    QVERIFY(!TestWindow::Instance());
+    QCOMPARE(forms::Program::loadedWindows(), 0);
+    settle();
+    QCOMPARE(end_->ends(), 1);
+    TestWindow::Load();
+    QCOMPARE(TestWindow::Instance()->loads, 1);
 }
 
 void TestForms::textBoxShowsTextAsStored() {

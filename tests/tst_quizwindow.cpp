@@ -119,6 +119,7 @@ private slots:
     void nextClearsFeedback();
     void allWrongLeavesMarksEmpty();
     void accessKeysInEveryState();
+    void focusFollowsTheQuiz();
     void quitInEveryStateAndFreshLoad_data();
     void quitInEveryStateAndFreshLoad();
     void twoWindowsKeepTheirOwnState();
@@ -148,7 +149,7 @@ QuizWindow &TestQuizWindow::load(std::vector<int> first) {
     frmScience1::Show();
     QuizWindow &w = *frmScience1::Instance();
     if (!QTest::qWaitForWindowActive(&w))
-        qWarning("the quiz window did not become active");
+        QTest::qFail("the quiz window did not become active", __FILE__, __LINE__);
     return w;
 }
 
@@ -275,13 +276,14 @@ void TestQuizWindow::stackingAndTabOrder() {
     const QPoint inFrame = w.Command2.geometry().center();
     QVERIFY(w.Frame1.geometry().contains(inFrame));
     start(w);
+    settle();
     // While a question waits, Tab goes through the answer buttons, then Quit.
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << nameOf(w, QApplication::focusWidget());
     }
-    QCOMPARE(visited, QStringList({"Command1", "Command2", "Command3", "Command4", "cmdQuit", "Command1"}));
+    QCOMPARE(visited, QStringList({"Command2", "Command3", "Command4", "cmdQuit", "Command1", "Command2"}));
     QCOMPARE(w.childAt(inFrame), &w.Command2);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, inFrame);
     QCOMPARE(stateOf(w), State::Answered);
@@ -554,6 +556,28 @@ void TestQuizWindow::accessKeysInEveryState() {
     // Quit's key works in any state.
     QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
     QVERIFY(!frmScience1::Instance());
+}
+
+// Disabling the button with the focus leaves the focus on the first button that
+// can take it, so Space goes on with the quiz and never quits it by surprise.
+void TestQuizWindow::focusFollowsTheQuiz() {
+    QuizWindow &w = load({240, 1});
+    QCOMPARE(QApplication::focusWidget(), &w.cmdNext);
+    QTest::keyClick(&w.cmdNext, Qt::Key_Space); // Start
+    settle();
+    QCOMPARE(stateOf(w), State::Waiting);
+    QCOMPARE(QApplication::focusWidget(), &w.Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &w.Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // the right answer to entry 240
+    settle();
+    QCOMPARE(w.MarksObtained, std::int16_t{1});
+    QCOMPARE(QApplication::focusWidget(), &w.cmdNext);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next
+    settle();
+    QCOMPARE(w.QuestionCount, std::int16_t{2});
+    QCOMPARE(QApplication::focusWidget(), &w.Command1);
+    QVERIFY(frmScience1::Instance());
 }
 
 void TestQuizWindow::quitInEveryStateAndFreshLoad_data() {

@@ -70,7 +70,7 @@ void TestX11::quizWindowCoversScreenWithoutTaskbarButton() {
     QuizWindow &w = *frmScience1::Instance();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(skipsTaskbar(w));
-    QTRY_COMPARE(w.frameGeometry(), QGuiApplication::primaryScreen()->geometry());
+    QTRY_COMPARE(w.windowHandle()->frameGeometry(), QGuiApplication::primaryScreen()->geometry());
 }
 
 void TestX11::aboutBoxCentredOnceFramed() {
@@ -81,10 +81,10 @@ void TestX11::aboutBoxCentredOnceFramed() {
     // The window manager adds a title bar, and the box moves to centre its outer rectangle.
     QTRY_VERIFY(b.windowHandle()->frameMargins().top() > 0);
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-    QTRY_VERIFY2(
-        (b.frameGeometry().center() - centre).manhattanLength() <= 1,
-        qPrintable(
-            QStringLiteral("%1,%2").arg(b.frameGeometry().center().x()).arg(b.frameGeometry().center().y())));
+    QTRY_VERIFY2((b.windowHandle()->frameGeometry().center() - centre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1,%2")
+                                .arg(b.windowHandle()->frameGeometry().center().x())
+                                .arg(b.windowHandle()->frameGeometry().center().y())));
     QCOMPARE(b.Height(), 3540.0f + 15.0f * static_cast<float>(b.windowHandle()->frameMargins().top() +
                                                               b.windowHandle()->frameMargins().bottom()));
 }
@@ -96,7 +96,7 @@ void TestX11::menuCentredOnceFramedWithTaskbarButton() {
     QVERIFY(!skipsTaskbar(m));
     QTRY_VERIFY(m.windowHandle()->frameMargins().top() > 0);
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-    QTRY_VERIFY((m.frameGeometry().center() - centre).manhattanLength() <= 1);
+    QTRY_VERIFY((m.windowHandle()->frameGeometry().center() - centre).manhattanLength() <= 1);
 }
 
 QTEST_MAIN(TestX11)
