@@ -95,7 +95,7 @@ frmBrennart &TestAbout::show() {
     frmBrennart::Show();
     frmBrennart &b = *frmBrennart::Instance();
     if (!QTest::qWaitForWindowActive(&b))
-        qWarning("the About box did not become active");
+        QTest::qFail("the About box did not become active", __FILE__, __LINE__);
     return b;
 }
 

@@ -65,7 +65,7 @@ QuizWindow &TestLevels::open(int levelNo, std::vector<int> first) {
     forms::Random::setSourceForTesting({});
     QuizWindow &w = *levelWindow(levelNo).instance();
     if (!QTest::qWaitForWindowActive(&w))
-        qWarning("the level window did not become active");
+        QTest::qFail("the level window did not become active", __FILE__, __LINE__);
     return w;
 }
 

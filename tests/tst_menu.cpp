@@ -101,7 +101,7 @@ frmmenu &TestMenu::showMenu() {
 void TestMenu::activate(QWidget *w) {
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window did not become active");
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
 }
 
 void TestMenu::designAfterLoad_data() {

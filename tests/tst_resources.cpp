@@ -128,7 +128,10 @@ private:
                 return &r;
         return nullptr;
     }
-    VersionNode version() const { return readNode(find(16)->data, 0); }
+    VersionNode version() const {
+        const Resource *r = find(16);
+        return r ? readNode(r->data, 0) : VersionNode{};
+    }
     QTemporaryDir dir_;
 };
 
@@ -159,6 +162,7 @@ void TestResources::resourceTypesAndLanguages() {
 }
 
 void TestResources::fixedVersion() {
+    QVERIFY(find(16));
     const VersionNode root = version();
     QCOMPARE(root.key, QStringLiteral("VS_VERSION_INFO"));
     const QByteArray &f = root.value;
@@ -178,6 +182,7 @@ void TestResources::fixedVersion() {
 }
 
 void TestResources::strings() {
+    QVERIFY(find(16));
     const VersionNode root = version();
     QCOMPARE(root.children.size(), std::size_t{2});
     const VersionNode &info = root.children[0];
@@ -203,6 +208,7 @@ void TestResources::strings() {
 }
 
 void TestResources::translation() {
+    QVERIFY(find(16));
     const VersionNode root = version();
     const VersionNode &var = root.children.at(1);
     QCOMPARE(var.key, QStringLiteral("VarFileInfo"));
@@ -214,6 +220,7 @@ void TestResources::translation() {
 }
 
 void TestResources::iconGroupAndIcon() {
+    QVERIFY(find(14) && find(3));
     const QByteArray group = find(14)->data;
     QCOMPARE(group.size(), 6 + 14);
     QCOMPARE(u16(group, 0), 0u);
