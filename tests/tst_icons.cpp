@@ -13,32 +13,32 @@
 
 namespace {
 
-struct ImageSpec {
+struct ImageLayout {
     int size;
     int bpp;
     int transparent; // exact count of transparent pixels, or -1 where only the drawing fixes it
 };
 
-struct IconSpec {
+struct IconLayout {
     const char *name;
-    std::vector<ImageSpec> images;
+    std::vector<ImageLayout> images;
 };
 
-const std::vector<IconSpec> &iconSpecs() {
-    static const std::vector<IconSpec> specs{
+const std::vector<IconLayout> &iconLayouts() {
+    static const std::vector<IconLayout> layouts{
         {"GlobeIcon", {{32, 4, 212}}},     {"ComputerIcon", {{32, 1, 295}, {32, 4, 295}, {32, 4, 295}}},
         {"ShuttleIcon", {{32, 4, 354}}},   {"DishIcon", {{32, 4, 0}}},
         {"BulbIcon", {{32, 4, 718}}},      {"FlaskIcon", {{32, 4, 658}}},
         {"CoupleIcon", {{32, 4, -1}}},     {"RunnerIcon", {{32, 4, -1}, {16, 4, -1}}},
         {"HappyFaceIcon", {{32, 4, 212}}}, {"SadFaceIcon", {{32, 4, 212}}},
     };
-    return specs;
+    return layouts;
 }
 
-const IconSpec &specFor(const QByteArray &name) {
-    for (const IconSpec &spec : iconSpecs())
-        if (name == spec.name)
-            return spec;
+const IconLayout &layoutFor(const QByteArray &name) {
+    for (const IconLayout &layout : iconLayouts())
+        if (name == layout.name)
+            return layout;
     qFatal("no icon named %s", name.constData());
 }
 
@@ -141,25 +141,25 @@ private slots:
 
 void TestIcons::layout_data() {
     QTest::addColumn<QByteArray>("name");
-    for (const IconSpec &spec : iconSpecs())
-        QTest::newRow(spec.name) << QByteArray(spec.name);
+    for (const IconLayout &layout : iconLayouts())
+        QTest::newRow(layout.name) << QByteArray(layout.name);
 }
 
 // Directory, headers, palette and transparency of each packed icon.
 void TestIcons::layout() {
     QFETCH(QByteArray, name);
-    const IconSpec &spec = specFor(name);
-    const QByteArray file = resourceIcon(spec.name);
+    const IconLayout &layout = layoutFor(name);
+    const QByteArray file = resourceIcon(layout.name);
     QVERIFY(!file.isEmpty());
     QCOMPARE(u16(file, 0), 0u);
     QCOMPARE(u16(file, 2), 1u);
-    QCOMPARE(u16(file, 4), static_cast<unsigned>(spec.images.size()));
+    QCOMPARE(u16(file, 4), static_cast<unsigned>(layout.images.size()));
 
     const std::vector<ParsedImage> images = parseIcon(file);
-    QCOMPARE(images.size(), spec.images.size());
+    QCOMPARE(images.size(), layout.images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const ParsedImage &image = images[i];
-        const ImageSpec &want = spec.images[i];
+        const ImageLayout &want = layout.images[i];
         const int entry = 6 + 16 * static_cast<int>(i);
         QCOMPARE(image.size, want.size);
         QCOMPARE(static_cast<int>(static_cast<std::uint8_t>(file[entry + 1])), want.size);
@@ -274,18 +274,18 @@ void TestIcons::icotoolAgrees_data() {
 // Debian's icotool reads every file and lists the images we packed.
 void TestIcons::icotoolAgrees() {
     QFETCH(QByteArray, name);
-    const IconSpec &spec = specFor(name);
+    const IconLayout &layout = layoutFor(name);
     QProcess icotool;
     icotool.start(QStringLiteral("icotool"),
-                  {QStringLiteral("-l"), QStringLiteral(MIROVANE_ICON_DIR "/%1.ico").arg(spec.name)});
+                  {QStringLiteral("-l"), QStringLiteral(MIROVANE_ICON_DIR "/%1.ico").arg(layout.name)});
     QVERIFY2(icotool.waitForFinished(10000), "icotool (package icoutils) did not run");
     QCOMPARE(icotool.exitCode(), 0);
     QCOMPARE(icotool.readAllStandardError(), QByteArray());
     const QStringList lines =
         QString::fromLatin1(icotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), static_cast<qsizetype>(spec.images.size()));
-    for (std::size_t i = 0; i < spec.images.size(); ++i) {
-        const ImageSpec &want = spec.images[i];
+    QCOMPARE(lines.size(), static_cast<qsizetype>(layout.images.size()));
+    for (std::size_t i = 0; i < layout.images.size(); ++i) {
+        const ImageLayout &want = layout.images[i];
         const QString line = lines[static_cast<qsizetype>(i)];
         QVERIFY2(line.contains(QStringLiteral("--icon")), qPrintable(line));
         QVERIFY2(line.contains(QStringLiteral("--index=%1").arg(i + 1)), qPrintable(line));
@@ -302,10 +302,10 @@ void TestIcons::qtReadsTransparency_data() {
 // Qt loads every image, transparent exactly where the mask says.
 void TestIcons::qtReadsTransparency() {
     QFETCH(QByteArray, name);
-    const IconSpec &spec = specFor(name);
-    const std::vector<ParsedImage> parsed = parseIcon(resourceIcon(spec.name));
-    QImageReader reader(QStringLiteral(":/icons/%1.ico").arg(spec.name));
-    QCOMPARE(reader.imageCount(), static_cast<int>(spec.images.size()));
+    const IconLayout &layout = layoutFor(name);
+    const std::vector<ParsedImage> parsed = parseIcon(resourceIcon(layout.name));
+    QImageReader reader(QStringLiteral(":/icons/%1.ico").arg(layout.name));
+    QCOMPARE(reader.imageCount(), static_cast<int>(layout.images.size()));
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         QVERIFY(reader.jumpToImage(static_cast<int>(i)));
         const QImage image = reader.read();
