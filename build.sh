@@ -32,7 +32,7 @@ run)
     install_missing "${build_packages[@]}"
     build -DBUILD_TESTING=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "Mirovane needs a display and none is set (DISPLAY, WAYLAND_DISPLAY); without one, run it as: xvfb-run -s '-screen 0 1024x768x24' $0 run" >&2
+        echo "Mirovane needs a display and none is set (DISPLAY, WAYLAND_DISPLAY); without one, run it as: xvfb-run -s '-screen 0 1024x768x24' $0 run (Debian packages xvfb and xauth)" >&2
         exit 1
     fi
     exec build/app/mirovane
