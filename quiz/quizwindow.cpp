@@ -117,8 +117,8 @@ void QuizWindow::cmdNext_Click() {
     cmdNext.setCaption(QStringLiteral("&Next"));
     Image1.setPicture({});
     ++QuestionCount;
-    for (forms::Label *option : {&Label6, &Label7, &Label8, &Label9})
-        option->setForeColor(Black);
+    for (int number = 1; number <= 4; ++number)
+        optionLabel(number).setForeColor(Black);
     if (QuestionCount <= 250) {
         Label10.setCaption(QString::number(QuestionCount));
         Label14.setCaption(QString());
@@ -141,19 +141,26 @@ void QuizWindow::ShowQuestion(const QuizQuestion &question) {
 }
 
 void QuizWindow::Command1_Click() {
-    answer(1, Label6);
+    answer(1);
 }
 void QuizWindow::Command2_Click() {
-    answer(2, Label7);
+    answer(2);
 }
 void QuizWindow::Command3_Click() {
-    answer(3, Label8);
+    answer(3);
 }
 void QuizWindow::Command4_Click() {
-    answer(4, Label9);
+    answer(4);
 }
 
-void QuizWindow::answer(int number, forms::Label &option) {
+// The label of option 1 to 4.
+forms::Label &QuizWindow::optionLabel(int number) {
+    forms::Label *const labels[] = {&Label6, &Label7, &Label8, &Label9};
+    return *labels[number - 1];
+}
+
+void QuizWindow::answer(int number) {
+    forms::Label &option = optionLabel(number);
     if (CorrectOption == number) {
         ++MarksObtained;
         Label11.setCaption(QString::number(MarksObtained));
@@ -168,22 +175,7 @@ void QuizWindow::answer(int number, forms::Label &option) {
     }
     setAnswerButtonsEnabled(false);
     cmdNext.setEnabled(true);
-    switch (CorrectOption) {
-    case 1:
-        Label6.setForeColor(Blue);
-        break;
-    case 2:
-        Label7.setForeColor(Blue);
-        break;
-    case 3:
-        Label8.setForeColor(Blue);
-        break;
-    case 4:
-        Label9.setForeColor(Blue);
-        break;
-    default:
-        break;
-    }
+    optionLabel(CorrectOption).setForeColor(Blue);
 }
 
 void QuizWindow::cmdQuit_Click() {

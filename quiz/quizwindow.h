@@ -81,7 +81,8 @@ protected:
 private:
     void drawQuestionOrder();
     void ShowQuestion(const QuizQuestion &question);
-    void answer(int number, forms::Label &option);
+    void answer(int number);
+    forms::Label &optionLabel(int number);
     void setAnswerButtonsEnabled(bool enabled);
 
     QuizLevel level_;
