@@ -35,6 +35,13 @@ private:
     int ends_ = 0;
 };
 
+// Fails the running test unless the window becomes active: access keys reach only
+// the active window.
+inline void requireActive(QWidget &window) {
+    if (!QTest::qWaitForWindowActive(&window))
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
+}
+
 // A control's place in twips and its tab index, as a table row.
 struct ControlRow {
     QWidget *widget;

@@ -94,8 +94,7 @@ void TestAbout::cleanup() {
 frmBrennart &TestAbout::show() {
     frmBrennart::Show();
     frmBrennart &b = *frmBrennart::Instance();
-    if (!QTest::qWaitForWindowActive(&b))
-        QTest::qFail("the About box did not become active", __FILE__, __LINE__);
+    formsfixture::requireActive(b);
     return b;
 }
 

@@ -64,8 +64,7 @@ QuizWindow &TestLevels::open(int levelNo, std::vector<int> first) {
     levelWindow(levelNo).show();
     forms::Random::setSourceForTesting({});
     QuizWindow &w = *levelWindow(levelNo).instance();
-    if (!QTest::qWaitForWindowActive(&w))
-        QTest::qFail("the level window did not become active", __FILE__, __LINE__);
+    formsfixture::requireActive(w);
     return w;
 }
 

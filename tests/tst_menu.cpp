@@ -100,8 +100,7 @@ frmmenu &TestMenu::showMenu() {
 // Brings a window to the front, as the window switcher or a task-bar button does.
 void TestMenu::activate(QWidget *w) {
     w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("the window did not become active", __FILE__, __LINE__);
+    formsfixture::requireActive(*w);
 }
 
 void TestMenu::designAfterLoad_data() {

@@ -148,8 +148,7 @@ QuizWindow &TestQuizWindow::load(std::vector<int> first) {
     forms::Random::setSourceForTesting(orderStartingWith(std::move(first)));
     frmScience1::Show();
     QuizWindow &w = *frmScience1::Instance();
-    if (!QTest::qWaitForWindowActive(&w))
-        QTest::qFail("the quiz window did not become active", __FILE__, __LINE__);
+    formsfixture::requireActive(w);
     return w;
 }
 
