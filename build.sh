@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation)
-test_packages=(icoutils binutils-mingw-w64-x86-64 desktop-file-utils xvfb openbox)
+test_packages=(icoutils binutils-mingw-w64-x86-64 desktop-file-utils xvfb openbox xdotool)
 
 install_missing() {
     local missing=() package

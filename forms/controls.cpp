@@ -184,25 +184,50 @@ CommandButton::CommandButton(QWidget &container, const ControlDesign &design) : 
 }
 
 void CommandButton::press() {
-    if (isEnabled() && isVisible())
+    if (isEnabled() && isVisible()) {
+        Form::InputScope scope(this);
         click();
+    }
 }
 
 bool CommandButton::event(QEvent *event) {
-    // The access key presses the button at once, as a click would; a key that two
-    // controls share only moves the focus between them.
-    if (event->type() == QEvent::Shortcut) {
+    switch (event->type()) {
+    case QEvent::Shortcut: {
+        // The access key presses the button at once, as a click would; a key that two
+        // controls share only moves the focus between them.
         const auto *shortcut = static_cast<QShortcutEvent *>(event);
-        if (shortcut->key() == QKeySequence::mnemonic(text())) {
-            if (isEnabled()) {
-                setFocus(Qt::ShortcutFocusReason);
-                if (!shortcut->isAmbiguous())
-                    click();
-            }
-            return true;
+        if (shortcut->key() != QKeySequence::mnemonic(text()))
+            break;
+        if (isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            if (!shortcut->isAmbiguous())
+                press();
         }
+        return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        Form::InputScope scope(this);
+        return Control::event(event);
+    }
+    default:
+        break;
     }
     return Control::event(event);
+}
+
+// Return and Enter press the button with the focus at once, as Space does on its
+// release; a held key presses it once.
+void CommandButton::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    Control::keyPressEvent(event);
 }
 
 // TextBox
@@ -244,11 +269,37 @@ QColor TextBox::BackColor() const {
     return palette().color(QPalette::Base);
 }
 
+// Without scroll bars the box does not scroll: its first line stays at the top.
+void TextBox::wheelEvent(QWheelEvent *event) {
+    event->ignore();
+}
+
 // Frame
 
 Frame::Frame(QWidget &container, const ControlDesign &design) : Control(container, design) {
     setTitle(QString::fromLatin1(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
     setFocusPolicy(Qt::NoFocus);
+}
+
+// An etched line round the frame, its caption standing on the top line; the inside
+// shows the container's colour.
+void Frame::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString caption = withoutAccessKey(title());
+    const int line = caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect outer = rect().adjusted(0, line, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outer.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty())
+        return;
+    constexpr int captionLeft = 8, gap = 2;
+    const QRect text(captionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
+    painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
 }
 
 // Panel

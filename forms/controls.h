@@ -156,6 +156,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void press();
@@ -177,6 +178,9 @@ public:
     Alignment alignment() const { return alignment_; }
     ControlBorder Border() const { return border_; }
 
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     QString text_;
     bool multiLine_;
@@ -190,6 +194,9 @@ public:
     Frame(QWidget &container, const ControlDesign &design);
 
     QString Caption() const { return title(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A panel with a back colour and a sunken border; its controls are placed from the

@@ -2,24 +2,13 @@
 
 #include "forms/picture.h"
 #include "forms/platform.h"
+#include "forms/x11.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 
 #include <algorithm>
-
-#if defined(MIROVANE_X11) && !QT_CONFIG(xcb)
-#undef MIROVANE_X11
-#endif
-
-#ifdef MIROVANE_X11
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#endif
 
 namespace forms {
 
@@ -49,73 +38,11 @@ Qt::WindowFlags flagsFor(BorderStyle border) {
            Qt::WindowCloseButtonHint;
 }
 
-#ifdef MIROVANE_X11
-xcb_atom_t intern(xcb_connection_t *connection, const char *name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-// Keeps the window off the task bar. Qt has no flag for it on X11, so the EWMH state
-// is set on the unmapped window; Qt merges its own states into it when mapping.
-void skipTaskbar(QWidget *window, xcb_connection_t *connection) {
-    const xcb_atom_t state = intern(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = intern(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skip);
-    xcb_flush(connection);
-}
-
-// An X11 window manager tells the frame in the window's _NET_FRAME_EXTENTS once it
-// manages the window, and Qt sends no event for that: watch the property, and check
-// the frame once Qt has read the change.
-class FrameExtentsWatcher : public QAbstractNativeEventFilter {
-public:
-    explicit FrameExtentsWatcher(xcb_atom_t extents) : extents_(extents) {}
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-        if (notify->atom != extents_)
-            return false;
-        if (auto *form = qobject_cast<Form *>(QWidget::find(static_cast<WId>(notify->window))))
-            QMetaObject::invokeMethod(form, &Form::checkFrame, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    xcb_atom_t extents_;
-};
-
-// The X11 work a window needs as it is created.
-void prepareX11Window(QWidget *window, bool showInTaskbar) {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    static FrameExtentsWatcher *watcher = nullptr;
-    if (!watcher) {
-        watcher = new FrameExtentsWatcher(intern(x11->connection(), "_NET_FRAME_EXTENTS"));
-        qApp->installNativeEventFilter(watcher);
-    }
-    if (!showInTaskbar)
-        skipTaskbar(window, x11->connection());
-}
-#endif
-
 } // namespace
 
 Form::Form(const WindowDesign &design)
-    : QWidget(nullptr, flagsFor(design.border)), clientWidth_(design.clientWidth),
-      clientHeight_(design.clientHeight), fixedSize_(design.border != BorderStyle::None),
-      showInTaskbar_(design.showInTaskbar) {
+    : QWidget(nullptr, flagsFor(design.border)), design_(design), clientWidth_(design.clientWidth),
+      clientHeight_(design.clientHeight) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (design.backColor) {
         QPalette p = palette();
@@ -129,14 +56,8 @@ Form::Form(const WindowDesign &design)
     // The platform window exists from the start, at the design's size, so the frame
     // is known where the platform tells it before the window is shown.
     winId();
-#ifdef MIROVANE_X11
-    prepareX11Window(this, showInTaskbar_);
-#endif
+    x11::prepare(*this);
     knownFrame_ = frameMarginsPx();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
-        if (old && !old->isEnabled() && old->window() == this)
-            refocusLater();
-    });
 }
 
 void Form::checkFrame() {
@@ -152,9 +73,9 @@ QMargins Form::frameMarginsPx() const {
 }
 
 void Form::placeWindow() {
+    // No window is resized by the user: the window system is told the one size.
     const QSize client(toPixels(clientWidth_), toPixels(clientHeight_));
-    if (fixedSize_)
-        setFixedSize(client);
+    setFixedSize(client);
     // Left and top are those of the outer frame; the client lies inside the frame
     // the platform reports now, the same frame that Width and Height include.
     const QMargins frame = frameMarginsPx();
@@ -273,6 +194,8 @@ void Form::showWindow() {
 
 void Form::destroyWindow() {
     unload_ = nullptr;
+    // Keys already on their way to the window find it disabled.
+    setEnabled(false);
     hide();
     // Unloading may come from one of the window's own handlers, still on the stack.
     deleteLater();
@@ -280,23 +203,41 @@ void Form::destroyWindow() {
         detail::windowUnloaded();
 }
 
-// A handler that disables the control with the focus leaves the focus, once it is
-// done, on the first control in tab order that can take it, not on whatever
-// followed the disabled control.
-void Form::refocusLater() {
-    if (std::exchange(refocusPending_, true))
+void Form::beginInput() {
+    if (inputDepth_++ > 0)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refocusPending_ = false;
-            for (QWidget *control : tabOrder())
-                if (control->isEnabled() && control->isVisible()) {
-                    control->setFocus(Qt::OtherFocusReason);
-                    return;
-                }
-        },
-        Qt::QueuedConnection);
+    focusBeforeInput_ = focusWidget();
+    disabledBeforeInput_.clear();
+    for (QWidget *control : tabOrder())
+        if (!control->isEnabled())
+            disabledBeforeInput_.push_back(control);
+}
+
+// The handler disabled the control with the focus: the focus goes to the first control
+// in tab order that the handler enabled, or to none, so that the next key does not
+// reach whatever followed the disabled control.
+void Form::endInput() {
+    if (--inputDepth_ > 0 || !isEnabled() || !focusBeforeInput_ || focusBeforeInput_->isEnabled())
+        return;
+    for (QWidget *control : tabOrder())
+        if (control->isEnabled() && control->isVisible() &&
+            std::find(disabledBeforeInput_.begin(), disabledBeforeInput_.end(), control) !=
+                disabledBeforeInput_.end()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
+}
+
+Form::InputScope::InputScope(QWidget *control) : form_(Form::of(control)) {
+    if (form_)
+        form_->beginInput();
+}
+
+Form::InputScope::~InputScope() {
+    if (form_)
+        form_->endInput();
 }
 
 void Form::closeEvent(QCloseEvent *event) {

@@ -47,7 +47,8 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
-    bool ShowInTaskbar() const { return showInTaskbar_; }
+    bool ShowInTaskbar() const { return design_.showInTaskbar; }
+    const WindowDesign &design() const { return design_; }
 
     // Unloads the window through its default instance.
     void UnloadMe();
@@ -56,6 +57,19 @@ public:
     std::vector<QWidget *> tabOrder() const;
     // Moves the focus to the first control after tab index `index` that can take it.
     void focusAfter(int index);
+
+    // Wraps the handling of one input event by a control of the window. If the handling
+    // disables the control with the focus, the focus is put right before the next input.
+    class InputScope {
+    public:
+        explicit InputScope(QWidget *control);
+        ~InputScope();
+        InputScope(const InputScope &) = delete;
+        InputScope &operator=(const InputScope &) = delete;
+
+    private:
+        QPointer<Form> form_;
+    };
 
     // Called by each control as it is created.
     void addControl(QWidget *control, int tabIndex);
@@ -90,24 +104,26 @@ private:
     template <class T> friend class DefaultInstance;
 
     void load(void (*unload)());
-    void refocusLater();
+    void beginInput();
+    void endInput();
     void showWindow();
     void destroyWindow();
     QMargins frameMarginsPx() const;
     std::vector<std::pair<int, QWidget *>> sortedControls() const;
     void placeWindow();
 
+    WindowDesign design_;
     float left_ = 0;
     float top_ = 0;
     float clientWidth_ = 0;
     float clientHeight_ = 0;
-    bool fixedSize_ = false;
-    bool showInTaskbar_ = true;
     QMargins knownFrame_;
     void (*unload_)() = nullptr;
     bool loaded_ = false;
-    bool refocusPending_ = false;
     std::vector<std::pair<int, QPointer<QWidget>>> controls_;
+    int inputDepth_ = 0;
+    QPointer<QWidget> focusBeforeInput_;
+    std::vector<QWidget *> disabledBeforeInput_;
 };
 
 // The windows that are loaded, and the end of the program: it ends once the event

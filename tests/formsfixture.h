@@ -42,6 +42,34 @@ inline void requireActive(QWidget &window) {
         QTest::qFail("the window did not become active", __FILE__, __LINE__);
 }
 
+// Keys as a window system queues them: every press and release is posted to the
+// window before any is handled, and then all are handled in a row. Keys are named
+// as in "Space Tab Return Enter Shift+Tab Alt+Q".
+inline void queueKeys(QWidget &window, const QString &keys) {
+    QWindow *handle = window.windowHandle();
+    QVERIFY(handle);
+    for (const QString &name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence =
+            QKeySequence::fromString(name == QLatin1String("Enter") ? QStringLiteral("Num+Enter") : name);
+        QVERIFY2(sequence.count() == 1, qPrintable(name));
+        const QKeyCombination combination = sequence[0];
+        const Qt::Key key = combination.key();
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        QString text;
+        if (key == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        else if (key == Qt::Key_Tab)
+            text = QStringLiteral("\t");
+        else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            text = QStringLiteral("\r");
+        else if (!(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+            text = QChar(key).toLower();
+        QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
 // A control's place in twips and its tab index, as a table row.
 struct ControlRow {
     QWidget *widget;

@@ -6,6 +6,7 @@
 #include "forms/platform.h"
 #include "formsfixture.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -127,6 +128,11 @@ private slots:
     void controlsGoneBeforeTheirWindow();
     void windowDeletedWithoutUnload();
     void textBoxShowsTextAsStored();
+    void textBoxDoesNotScroll();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void unloadedWindowTakesNoInput();
+    void frameCaptionStandsOnItsLine();
     void tabOrderFollowsTabIndex();
 
     void imagePictureCopyAndClear();
@@ -462,6 +468,97 @@ void TestForms::controlsGoneBeforeTheirWindow() {
 }
 
 // A window deleted other than by Unload is unloaded all the same.
+// Without scroll bars the box keeps its first line at the top, wheel or no wheel.
+void TestForms::textBoxDoesNotScroll() {
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.box.setText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nfive"));
+    QScrollBar *bar = w.box.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0); // there is more than the box shows
+    for (const int delta : {-120, -360, 120}) {
+        QWheelEvent wheel(QPointF(20, 10), w.box.viewport()->mapToGlobal(QPointF(20, 10)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.box.viewport(), &wheel);
+        QCOMPARE(bar->value(), 0);
+    }
+}
+
+void TestForms::returnPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("onButton"); // the focus on the button, else on the panel
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << "Return" << true << 1;
+    QTest::newRow("keypad Enter") << "Enter" << true << 1;
+    QTest::newRow("Space") << "Space" << true << 1;
+    QTest::newRow("Return twice") << "Return Return" << true << 2;
+    QTest::newRow("Shift+Return") << "Shift+Return" << true << 0;
+    QTest::newRow("Return on the panel") << "Return" << false << 0;
+    QTest::newRow("Enter on the panel") << "Enter" << false << 0;
+}
+
+// Return and Enter press the button with the focus, as Space does; no button is a
+// default button that they press from elsewhere.
+void TestForms::returnPressesTheFocusedButton() {
+    QFETCH(QString, keys);
+    QFETCH(bool, onButton);
+    QFETCH(int, clicks);
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    formsfixture::requireActive(w);
+    (onButton ? static_cast<QWidget &>(w.first) : w.panel).setFocus();
+    formsfixture::queueKeys(w, keys);
+    QCOMPARE(w.firstClicks, clicks);
+    QCOMPARE(w.secondClicks, 0);
+    QVERIFY(!w.first.isDefault() && !w.second.isDefault());
+    // A held Return repeats its press: the button is pressed once.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(&w.first, &repeat);
+    QCOMPARE(w.firstClicks, clicks);
+}
+
+// Unloaded, the window stays until it is deleted, and ignores what still reaches it.
+void TestForms::unloadedWindowTakesNoInput() {
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    formsfixture::requireActive(w);
+    w.first.setFocus();
+    QPointer<TestWindow> gone(&w);
+    TestWindow::Unload();
+    formsfixture::queueKeys(w, QStringLiteral("Space Return Alt+F Alt+C Escape"));
+    QTest::mouseClick(&w.first, Qt::LeftButton);
+    QVERIFY(gone);
+    QCOMPARE(w.firstClicks, 0);
+    QCOMPARE(w.secondClicks, 0);
+}
+
+// The frame draws its line with the caption standing on it, and nothing inside: the
+// window's colour shows through.
+void TestForms::frameCaptionStandsOnItsLine() {
+    TestWindow::Show();
+    TestWindow &w = *TestWindow::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage image = w.grab().toImage();
+    const QRect frame = w.frame.geometry();
+    const QColor windowColour = w.palette().color(QPalette::Window);
+    QCOMPARE(image.pixelColor(frame.center()), windowColour);
+    // The top line runs through the middle of the caption's height.
+    const int line = frame.top() + QFontMetrics(w.frame.font()).height() / 2;
+    const int right = frame.right() - 4;
+    QVERIFY(image.pixelColor(right, line) != windowColour);
+    QCOMPARE(image.pixelColor(right, line - 2), windowColour);
+    QCOMPARE(image.pixelColor(right, line + 3), windowColour);
+    bool inkAbove = false, inkBelow = false, lineUnderCaption = true;
+    const int captionWidth = QFontMetrics(w.frame.font()).horizontalAdvance(w.frame.Caption());
+    for (int x = frame.left() + 8; x < frame.left() + 8 + captionWidth; ++x) {
+        inkAbove = inkAbove || image.pixelColor(x, line - 3) != windowColour;
+        inkBelow = inkBelow || image.pixelColor(x, line + 3) != windowColour;
+        lineUnderCaption = lineUnderCaption && image.pixelColor(x, line) == image.pixelColor(right, line);
+    }
+    QVERIFY(inkAbove && inkBelow);
+    QVERIFY(!lineUnderCaption);
+}
+
 void TestForms::windowDeletedWithoutUnload() {
     TestWindow::Load();
     QCOMPARE(forms::Program::loadedWindows(), 1);

@@ -1289,7 +1289,9 @@ void TestQuestions::linksToOtherLevels() {
     QCOMPARE(sortedOptions(QuestionSet5, 236), sortedOptions(QuestionSet5, 1));
     QVERIFY(QuestionSet5[236].OptionTexts != QuestionSet5[1].OptionTexts);
     QCOMPARE(QuestionSet5[36].OptionTexts, bases);
-    QCOMPARE(QuestionSet5[36].RightOption, std::int16_t{1});
+    QCOMPARE(QuestionSet5[36].RightOption, std::int16_t{4});
+    QVERIFY(QuestionSet5[36].QuestionText.find("ecimal") != std::string_view::npos); // decimal, not hexadecimal
+    QVERIFY(QuestionSet5[36].QuestionText.find("exadecimal") == std::string_view::npos);
     // The mended row: the positron's mass is the electron's, and the key says so.
     QCOMPARE(QuestionSet5[147].QuestionText,
              std::string_view("Mass of a positron is the same as that of the"));

@@ -120,6 +120,10 @@ private slots:
     void allWrongLeavesMarksEmpty();
     void accessKeysInEveryState();
     void focusFollowsTheQuiz();
+    void queuedKeysReachTheButtonWithTheFocus_data();
+    void queuedKeysReachTheButtonWithTheFocus();
+    void completedLevelKeepsNoFocus();
+    void quitWindowTakesNoMoreKeys();
     void quitInEveryStateAndFreshLoad_data();
     void quitInEveryStateAndFreshLoad();
     void twoWindowsKeepTheirOwnState();
@@ -577,6 +581,78 @@ void TestQuizWindow::focusFollowsTheQuiz() {
     QCOMPARE(w.QuestionCount, std::int16_t{2});
     QCOMPARE(QApplication::focusWidget(), &w.Command1);
     QVERIFY(frmScience1::Instance());
+}
+
+void TestQuizWindow::queuedKeysReachTheButtonWithTheFocus_data() {
+    QTest::addColumn<int>("presses"); // Start/Next and right answers by the mouse before the keys
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("red"); // the option shown red, 0 for none
+
+    // The order asks entry 240 (key 2), then 1 (key 1), then 2 (key 3).
+    const int answered = static_cast<int>(State::Answered), waiting = static_cast<int>(State::Waiting);
+    QTest::newRow("intro: Space Space") << 0 << "Space Space" << answered << 1 << 0 << 1;
+    QTest::newRow("intro: Space Tab Tab Space") << 0 << "Space Tab Tab Space" << answered << 1 << 0 << 3;
+    QTest::newRow("intro: Return Return") << 0 << "Return Return" << answered << 1 << 0 << 1;
+    QTest::newRow("intro: Enter Tab Enter") << 0 << "Enter Tab Enter" << answered << 1 << 1 << 0;
+    QTest::newRow("waiting: Space Space") << 1 << "Space Space" << waiting << 2 << 0 << 0;
+    QTest::newRow("waiting: Space Tab Tab Space") << 1 << "Space Tab Tab Space" << waiting << 2 << 0 << 0;
+    QTest::newRow("answered: Space Space") << 2 << "Space Space" << answered << 2 << 2 << 0;
+    QTest::newRow("answered: Space Tab Tab Space") << 2 << "Space Tab Tab Space" << answered << 2 << 1 << 3;
+    QTest::newRow("answered: Return Tab Return") << 2 << "Return Tab Return" << answered << 2 << 1 << 2;
+}
+
+// Keys that wait while a press is handled go where the focus is once the handler is
+// done, never to the control that followed a disabled one in tab order.
+void TestQuizWindow::queuedKeysReachTheButtonWithTheFocus() {
+    QFETCH(int, presses);
+    QFETCH(QString, keys);
+    QFETCH(int, state);
+    QFETCH(int, count);
+    QFETCH(int, marks);
+    QFETCH(int, red);
+    QuizWindow &w = load({240, 1, 2});
+    for (int i = 0; i < presses; ++i)
+        QTest::mouseClick(i % 2 == 0 ? static_cast<QWidget *>(&w.cmdNext) : &answerButton(w, w.CorrectOption),
+                          Qt::LeftButton);
+    formsfixture::queueKeys(w, keys);
+    QVERIFY(frmScience1::Instance());
+    QCOMPARE(name(stateOf(w)), name(static_cast<State>(state)));
+    QCOMPARE(w.QuestionCount, std::int16_t(count));
+    QCOMPARE(w.MarksObtained, std::int16_t(marks));
+    for (int option = 1; option <= 4; ++option)
+        QCOMPARE(optionLabel(w, option).ForeColor() == QColor(255, 0, 0), option == red);
+}
+
+// After the completion no button has the focus: only Quit's own key, or Tab to it,
+// ends the level.
+void TestQuizWindow::completedLevelKeepsNoFocus() {
+    QuizWindow &w = load();
+    for (int i = 0; i < 500; ++i)
+        QTest::mouseClick(i % 2 == 0 ? static_cast<QWidget *>(&w.cmdNext) : &answerButton(w, w.CorrectOption),
+                          Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &w.cmdNext);
+    formsfixture::queueKeys(w, QStringLiteral("Space Space Return Enter"));
+    QCOMPARE(name(stateOf(w)), name(State::Completed));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(frmScience1::Instance());
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &w.cmdQuit);
+    QTest::keyClick(&w.cmdQuit, Qt::Key_Space);
+    QVERIFY(!frmScience1::Instance());
+}
+
+// Keys that follow Quit find the window unloaded: they press none of its buttons.
+void TestQuizWindow::quitWindowTakesNoMoreKeys() {
+    QuizWindow &w = load();
+    QPointer<QuizWindow> quit(&w);
+    formsfixture::queueKeys(w, QStringLiteral("Alt+Q Tab Space Return"));
+    QVERIFY(!frmScience1::Instance());
+    QVERIFY(quit); // deleted later
+    QCOMPARE(quit->QuestionCount, std::int16_t{0});
+    QCOMPARE(quit->cmdNext.Caption(), QStringLiteral("&Start"));
 }
 
 void TestQuizWindow::quitInEveryStateAndFreshLoad_data() {
