@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -246,6 +248,127 @@ inline std::vector<std::pair<int, int>> sharedQuestions(const QuestionSet &a, co
         if (auto it = inB.find(a[entry].QuestionText); it != inB.end())
             shared.emplace_back(entry, it->second);
     return shared;
+}
+
+// One entry of one level.
+struct EntryRef {
+    int level;
+    int entry;
+    friend auto operator<=>(const EntryRef &, const EntryRef &) = default;
+};
+
+inline std::string_view rightOptionOf(const QuizQuestion &q) {
+    return q.OptionTexts.at(static_cast<std::size_t>(q.RightOption - 1));
+}
+
+// An answer folded for comparison: lower case, letters and digits only, without
+// the articles a, an and the.
+inline QString foldedAnswer(std::string_view text) {
+    static const QRegularExpression word(QStringLiteral("[a-z0-9]+"));
+    const QString lower = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toLower();
+    QString s;
+    for (auto it = word.globalMatch(lower); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (w != QLatin1String("a") && w != QLatin1String("an") && w != QLatin1String("the"))
+            s += w;
+    }
+    return s;
+}
+
+// A word without its plural ending: "ies" becomes "y", "ses", "xes", "zes", "ches"
+// and "shes" lose "es", and a final "s" goes unless the word ends in "ss", "us" or "is".
+inline QString singular(const QString &w) {
+    if (w.size() <= 3)
+        return w;
+    if (w.endsWith(QLatin1String("ies")))
+        return w.chopped(3) + QLatin1Char('y');
+    static const QRegularExpression sibilantEs(QStringLiteral("(s|x|z|ch|sh)es$"));
+    if (sibilantEs.match(w).hasMatch())
+        return w.chopped(2);
+    if (w.endsWith(QLatin1Char('s')) && !w.endsWith(QLatin1String("ss")) &&
+        !w.endsWith(QLatin1String("us")) && !w.endsWith(QLatin1String("is")))
+        return w.chopped(1);
+    return w;
+}
+
+// The words of a text that carry what it says: runs of letters in lower case, in
+// the singular, leaving out single letters, function words and the words that
+// questions are framed with.
+inline std::set<QString> contentWords(std::string_view text) {
+    static const std::set<QString> stopWords = [] {
+        // function words, then the words that questions are framed with
+        const QStringList words =
+            QStringLiteral(
+                "a an the of in on at to for from by with into onto over under up down out off as is are "
+                "was were be been being am it its itself this that these those there their they them we us "
+                "our you your he him his she her which what who whom whose why how when where while and or "
+                "but not no nor do does did done has have had having can could will would shall should may "
+                "might must because than then so such very both each any all some other another only much "
+                "many one once again against toward towards through between around across after before "
+                "during within without near like per upon among along behind below above beside "
+                "about also called known name named include part kind type main mainly most often usually")
+                .split(QLatin1Char(' '));
+        return std::set<QString>(words.begin(), words.end());
+    }();
+    static const QRegularExpression letters(QStringLiteral("[a-z]+"));
+    const QString lower = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toLower();
+    std::set<QString> words;
+    for (auto it = letters.globalMatch(lower); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (w.size() > 1 && stopWords.count(w) == 0)
+            words.insert(singular(w));
+    }
+    return words;
+}
+
+// The words that say what an entry asks: its question's and, where the key is a
+// catch-all, those of the options it stands for, since they are the answer.
+inline std::set<QString> factWords(const QuizQuestion &q) {
+    std::string text(q.QuestionText);
+    if (isCatchAll(rightOptionOf(q)))
+        for (std::string_view option : q.OptionTexts)
+            if (!isCatchAll(option)) {
+                text += ' ';
+                text += option;
+            }
+    return contentWords(text);
+}
+
+// Two entries ask one fact when their answers fold alike and their fact words have
+// at least a third of the smaller set in common, and at least two words unless
+// the smaller set holds only one.
+inline bool askSameFact(const QuizQuestion &a, const QuizQuestion &b) {
+    if (foldedAnswer(rightOptionOf(a)) != foldedAnswer(rightOptionOf(b)))
+        return false;
+    const std::set<QString> wordsA = factWords(a), wordsB = factWords(b);
+    std::vector<QString> common;
+    std::set_intersection(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end(),
+                          std::back_inserter(common));
+    const std::size_t shared = common.size(), smaller = std::min(wordsA.size(), wordsB.size());
+    return shared >= 1 && shared >= std::min<std::size_t>(2, smaller) && 3 * shared >= smaller;
+}
+
+// Every pair of entries of two levels that ask one fact, the lower level first;
+// levels[0] is level 1.
+inline std::vector<std::pair<EntryRef, EntryRef>>
+factRepeats(const std::vector<const QuestionSet *> &levels) {
+    std::map<QString, std::vector<EntryRef>> byAnswer;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (int entry = 1; entry <= QuestionSet::Size; ++entry)
+            byAnswer[foldedAnswer(rightOptionOf((*levels[i])[entry]))].push_back(
+                {static_cast<int>(i) + 1, entry});
+    std::vector<std::pair<EntryRef, EntryRef>> repeats;
+    for (const auto &[answer, refs] : byAnswer)
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            for (std::size_t j = i + 1; j < refs.size(); ++j) {
+                const EntryRef a = refs[i], b = refs[j];
+                if (a.level != b.level &&
+                    askSameFact((*levels[static_cast<std::size_t>(a.level - 1)])[a.entry],
+                                (*levels[static_cast<std::size_t>(b.level - 1)])[b.entry]))
+                    repeats.emplace_back(a, b);
+            }
+    std::sort(repeats.begin(), repeats.end());
+    return repeats;
 }
 
 } // namespace audit

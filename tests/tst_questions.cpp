@@ -7,9 +7,11 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 
 using audit::CatchAll;
+using audit::EntryRef;
 using audit::TextRef;
 
 namespace {
@@ -816,6 +818,37 @@ template <class T> std::vector<T> sorted(std::vector<T> v) {
     return v;
 }
 
+// The sets as the levels they make, level 1 first.
+std::vector<const QuestionSet *> levels() {
+    std::vector<const QuestionSet *> v;
+    for (const auto &[name, set] : allSets())
+        v.push_back(set);
+    return v;
+}
+
+// Two entries as the fact checks name them: "2#41 / 3#243".
+QString describe(const std::pair<EntryRef, EntryRef> &pair) {
+    return QStringLiteral("%1#%2 / %3#%4")
+        .arg(pair.first.level)
+        .arg(pair.first.entry)
+        .arg(pair.second.level)
+        .arg(pair.second.entry);
+}
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An entry over a table row's texts, which must outlive it.
+QuizQuestion entryOver(const QByteArray &question, const QByteArrayList &options, int key) {
+    QuizQuestion q{{question.constData(), static_cast<std::size_t>(question.size())}, {}, std::int16_t(key)};
+    for (std::size_t k = 0; k < q.OptionTexts.size(); ++k) {
+        const QByteArray &option = options.at(static_cast<qsizetype>(k));
+        q.OptionTexts[k] = {option.constData(), static_cast<std::size_t>(option.size())};
+    }
+    return q;
+}
+
 } // namespace
 
 class TestQuestions : public QObject {
@@ -847,6 +880,11 @@ private slots:
     void numberSelectsEntry();
     void noQuestionTextInAnotherSet();
     void linksToOtherLevels();
+    void sameFact_data();
+    void sameFact();
+    void repeatPlantedInSets_data();
+    void repeatPlantedInSets();
+    void noFactInTwoLevels();
     void sharedOptionListsAcrossLevels_data();
     void sharedOptionListsAcrossLevels();
 };
@@ -1322,6 +1360,175 @@ void TestQuestions::linksToOtherLevels() {
     QCOMPARE(questionLengths[1], std::size_t{10});
     QCOMPARE(questionLengths[248], std::size_t{120});
     QCOMPARE(optionLengths[1], std::size_t{73});
+}
+
+void TestQuestions::sameFact_data() {
+    QTest::addColumn<QByteArray>("question1");
+    QTest::addColumn<QByteArrayList>("options1");
+    QTest::addColumn<int>("key1");
+    QTest::addColumn<QByteArray>("question2");
+    QTest::addColumn<QByteArrayList>("options2");
+    QTest::addColumn<int>("key2");
+    QTest::addColumn<bool>("same");
+    const QByteArrayList planets{"Saturn", "Jupiter", "Mars", "Mercury"};
+    QTest::newRow("reworded") << QByteArray("The instrument used to record earthquakes is the")
+                              << QByteArrayList{"barometer", "seismograph", "hygrometer", "ammeter"} << 2
+                              << QByteArray("Earthquakes are recorded by an instrument called the")
+                              << QByteArrayList{"Seismograph", "Thermometer", "Barometer", "Odometer"} << 1
+                              << true;
+    QTest::newRow("answer in other case, blanks and article")
+        << QByteArray("The largest ocean on Earth is the")
+        << QByteArrayList{"Atlantic Ocean", "Pacific Ocean", "Indian Ocean", "Arctic Ocean"} << 2
+        << QByteArray("Which is the largest ocean of the Earth?")
+        << QByteArrayList{"the Indian Ocean", "the pacific  ocean", "the Arctic Ocean", "the Southern Ocean"}
+        << 2 << true;
+    QTest::newRow("plural and singular")
+        << QByteArray("Which insects make honey") << QByteArrayList{"Ants", "Bees", "Wasps", "Moths"} << 2
+        << QByteArray("Honey is made by an insect called the")
+        << QByteArrayList{"ants", "moths", "bees", "wasps"} << 3 << true;
+    QTest::newRow("another fact with the same answer")
+        << QByteArray("The largest planet of the solar system is") << planets << 2
+        << QByteArray("The planet with the Great Red Spot is") << planets << 2 << false;
+    QTest::newRow("the same words with another answer")
+        << QByteArray("The largest planet of the solar system is") << planets << 2
+        << QByteArray("The smallest planet of the solar system is") << planets << 4 << false;
+    QTest::newRow("one content word and function words")
+        << QByteArray("Which of these is the gas that we breathe out")
+        << QByteArrayList{"oxygen", "carbon dioxide", "nitrogen", "helium"} << 2
+        << QByteArray("Which of these is the gas that a fire gives out")
+        << QByteArrayList{"carbon dioxide", "neon", "argon", "hydrogen"} << 1 << false;
+    QTest::newRow("short question, one word of two")
+        << QByteArray("Marsh gas is") << QByteArrayList{"methane", "ethane", "propane", "butane"} << 1
+        << QByteArray("The main gas in natural gas is")
+        << QByteArrayList{"butane", "methane", "ethane", "propane"} << 2 << false;
+    QTest::newRow("short question, both words")
+        << QByteArray("Marsh gas is") << QByteArrayList{"methane", "ethane", "propane", "butane"} << 1
+        << QByteArray("The gas that bubbles up from marshes is")
+        << QByteArrayList{"butane", "methane", "ethane", "propane"} << 2 << true;
+    const QByteArrayList features{"hair", "mammary glands", "a four-chambered heart", "all of the above"};
+    QTest::newRow("catch-all key, the same options")
+        << QByteArray("Mammals have") << features << 4 << QByteArray("Unlike other vertebrates mammals have")
+        << QByteArrayList{"hair on the skin", "mammary glands", "three ear bones", "all of the above"} << 4
+        << true;
+    QTest::newRow("catch-all key, other options")
+        << QByteArray("Mammals have") << features << 4 << QByteArray("Mammals that live in the sea include")
+        << QByteArrayList{"whales", "dolphins", "seals", "all of the above"} << 4 << false;
+}
+
+// Whether two entries ask one fact: the same answer, however written, and
+// questions that share most of what they say.
+void TestQuestions::sameFact() {
+    QFETCH(QByteArray, question1);
+    QFETCH(QByteArrayList, options1);
+    QFETCH(int, key1);
+    QFETCH(QByteArray, question2);
+    QFETCH(QByteArrayList, options2);
+    QFETCH(int, key2);
+    QFETCH(bool, same);
+    const QuizQuestion one = entryOver(question1, options1, key1), two = entryOver(question2, options2, key2);
+    QCOMPARE(audit::askSameFact(one, two), same);
+    QCOMPARE(audit::askSameFact(two, one), same);
+}
+
+void TestQuestions::repeatPlantedInSets_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("question");
+    QTest::addColumn<QByteArrayList>("options");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("level 1's mountain in level 4")
+        << 4 << 100 << QByteArray("Which is the highest mountain on Earth above sea level")
+        << QByteArrayList{"K2", "Mount Kilimanjaro", "mount everest", "Mont Blanc"} << 3
+        << QStringList{"1#250 / 4#100"};
+    QTest::newRow("level 2's Great Red Spot in level 6")
+        << 6 << 19 << QByteArray("Which planet has a storm called the Great Red Spot")
+        << QByteArrayList{"Mercury", "Jupiter", "Neptune", "Earth"} << 2 << QStringList{"2#162 / 6#19"};
+    QTest::newRow("another fact of Jupiter in level 6")
+        << 6 << 19 << QByteArray("Io and Europa are moons of the planet")
+        << QByteArrayList{"Mercury", "Jupiter", "Neptune", "Earth"} << 2 << QStringList{};
+    QTest::newRow("level 1's mountain in level 1")
+        << 1 << 10 << QByteArray("Which is the highest mountain on Earth above sea level")
+        << QByteArrayList{"K2", "Mount Kilimanjaro", "mount everest", "Mont Blanc"} << 3 << QStringList{};
+}
+
+// Copies of the six sets with one entry replaced show just the pairs that the new
+// entry makes with other levels.
+void TestQuestions::repeatPlantedInSets() {
+    QFETCH(int, level);
+    QFETCH(int, entry);
+    QFETCH(QByteArray, question);
+    QFETCH(QByteArrayList, options);
+    QFETCH(int, key);
+    QFETCH(QStringList, added);
+    const auto entries = std::make_unique<std::array<QuestionSet::Entries, 6>>();
+    std::vector<QuestionSet> copies;
+    copies.reserve(entries->size());
+    std::vector<const QuestionSet *> planted;
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        for (int k = 1; k <= QuestionSet::Size; ++k)
+            (*entries)[i][static_cast<std::size_t>(k - 1)] = (*allSets()[i].second)[k];
+        planted.push_back(&copies.emplace_back((*entries)[i]));
+    }
+    (*entries)[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(entry - 1)] =
+        entryOver(question, options, key);
+
+    const auto before = audit::factRepeats(levels()), after = audit::factRepeats(planted);
+    std::vector<std::pair<EntryRef, EntryRef>> made;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(made));
+    QStringList found;
+    for (const auto &pair : made)
+        found << describe(pair);
+    QCOMPARE(found, added);
+}
+
+// No fact is asked in two levels, but where a level asks another's on purpose. On
+// failure every pair found is listed, one a line.
+void TestQuestions::noFactInTwoLevels() {
+    std::set<std::pair<EntryRef, EntryRef>> allowed{
+        {{2, 52}, {4, 69}},   // meningitis, with other options
+        {{4, 233}, {5, 49}},  // cloudy nights, word for word
+        {{4, 236}, {6, 204}}, // the berry, with other options
+        {{2, 196}, {6, 186}}, // the farthest planet, with other options
+        {{4, 15}, {5, 226}},  // the gas a leaf takes in
+        {{3, 72}, {4, 24}},   // the formula of water
+        {{4, 121}, {5, 159}}, // the hardest mineral
+        {{3, 58}, {4, 193}},  // the number of planets
+        {{4, 197}, {5, 41}},  // the ohm
+        {{3, 140}, {4, 206}}, // water freezing
+        {{1, 237}, {5, 87}},  // the newton
+        {{1, 51}, {5, 100}},  // gold and Au
+        {{5, 118}, {6, 136}}, // caustic soda
+        {{3, 30}, {5, 139}},  // water boiling
+        {{3, 169}, {5, 191}}, // the Moon
+        {{1, 11}, {5, 236}},  // the hottest planet
+        {{2, 188}, {6, 110}}, // a kilogram of feathers
+        {{3, 213}, {6, 153}}, // body temperature
+        {{2, 107}, {6, 209}}, // penicillin
+        {{2, 62}, {6, 48}},   // the distance to the Sun
+        {{2, 188}, {5, 110}}, // feathers again, in a fixed row
+        {{5, 110}, {6, 110}}, // and the same
+    };
+    // The number bases share one option list.
+    const EntryRef bases[] = {{3, 117}, {4, 208}, {5, 36}, {6, 161}};
+    for (std::size_t i = 0; i < std::size(bases); ++i)
+        for (std::size_t j = i + 1; j < std::size(bases); ++j)
+            allowed.insert({bases[i], bases[j]});
+
+    const std::vector<const QuestionSet *> sets = levels();
+    const auto at = [&sets](EntryRef ref) -> const QuizQuestion & {
+        return (*sets[static_cast<std::size_t>(ref.level - 1)])[ref.entry];
+    };
+    QStringList found;
+    for (const auto &pair : audit::factRepeats(sets))
+        if (allowed.count(pair) == 0)
+            found << QStringLiteral("%1 (%2): %3 | %4")
+                         .arg(describe(pair), latin1(audit::rightOptionOf(at(pair.first))),
+                              latin1(at(pair.first).QuestionText), latin1(at(pair.second).QuestionText));
+    if (!found.isEmpty())
+        QFAIL(
+            qPrintable(QStringLiteral("%1 pairs of entries ask one fact in two levels:\n").arg(found.size()) +
+                       found.join(QLatin1Char('\n'))));
 }
 
 // Rows of levels 4 to 6 that share all four option texts with another row of any
