@@ -223,7 +223,7 @@ constexpr QuestionSet::Entries entries{{
     /* 217 */ {"Day and night are caused by the", {"revolution of the earth around the sun", "revolution of the moon around the earth", "rotation of the earth on its axis", "NONE OF THE ABOVE"}, 3},
     /* 218 */ {"Snakes and lizards belong to the group of animals called", {"amphibians", "mammals", "reptiles", "NONE OF THESE"}, 3},
     /* 219 */ {"Marble forms when heat and pressure act on", {"limestone", "granite", "sandstone", "coal"}, 1},
-    /* 220 */ {"Flowering plants whose seeds are enclosed inside a fruit are called", {"Gymnosperms", "Bryophytes", "Angiosperms", "Pteridophytes"}, 3},
+    /* 220 */ {"Plants which bear flowers such as the rose and the mango are called", {"Gymnosperms", "Bryophytes", "Angiosperms", "Pteridophytes"}, 3},
     /* 221 */ {"The hormone insulin is made in the", {"liver", "pancreas", "thyroid gland", "kidneys"}, 2},
     /* 222 */ {"A seed that has two cotyledons belongs to a", {"monocot plant", "dicot plant", "moss plant", "none of the above"}, 2},
     /* 223 */ {"The tiny pores on the surface of a leaf through which gases pass are called", {"veins", "root hairs", "stomata", "petioles"}, 3},

@@ -63,7 +63,7 @@ constexpr QuestionSet::Entries entries{{
     /*  57 */ {"Springs that shoot hot water and steam into the air are", {"geysers", "glaciers", "river deltas", "sand dunes"}, 1},
     /*  58 */ {"The number of planets in our solar system is", {"seven", "nine", "ten", "eight"}, 4},
     /*  59 */ {"Fingerprints help the police to identify people because", {"no two people have the same pattern", "they show a person's blood group", "they change every few years", "they show how old a person is"}, 1},
-    /*  60 */ {"The age of the Earth in years is thought to be about", {"6000", "1 million", "100 billion", "4.5 billion"}, 4},
+    /*  60 */ {"The width of the Sun is larger than Earth's by about", {"2 times", "10 times", "10000 times", "109 times"}, 4},
     /*  61 */ {"The hairs just inside our nostrils help us by", {"pumping air", "warming blood", "trapping dust", "none of the above"}, 3},
     /*  62 */ {"On an electronic part the letters LED stand for", {"light energy device", "low electric drain", "light-emitting diode", "linked electron detector"}, 3},
     /*  63 */ {"Birds that cannot fly include the", {"house sparrow", "bald eagle", "ostrich", "all of the above"}, 3},

@@ -335,8 +335,8 @@ inline std::set<QString> factWords(const QuizQuestion &q) {
 }
 
 // Two entries ask one fact when their answers fold alike and their fact words have
-// at least a third of the smaller set in common, and at least two words unless
-// the smaller set holds only one.
+// most of the smaller set in common, and at least two words unless the smaller set
+// holds only one.
 inline bool askSameFact(const QuizQuestion &a, const QuizQuestion &b) {
     if (foldedAnswer(rightOptionOf(a)) != foldedAnswer(rightOptionOf(b)))
         return false;
@@ -345,7 +345,7 @@ inline bool askSameFact(const QuizQuestion &a, const QuizQuestion &b) {
     std::set_intersection(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end(),
                           std::back_inserter(common));
     const std::size_t shared = common.size(), smaller = std::min(wordsA.size(), wordsB.size());
-    return shared >= 1 && shared >= std::min<std::size_t>(2, smaller) && 3 * shared >= smaller;
+    return shared >= 1 && shared >= std::min<std::size_t>(2, smaller) && 2 * shared > smaller;
 }
 
 // Every pair of entries of two levels that ask one fact, the lower level first;
