@@ -53,7 +53,9 @@ frmmenu::frmmenu()
     connect(&cmdExit, &QPushButton::clicked, this, &frmmenu::cmdExit_Click);
 }
 
-void frmmenu::Form_Load() { centreOnScreen(); }
+void frmmenu::Form_Load() {
+    centreOnScreen();
+}
 
 // The outer rectangle, frame included, centred on the whole screen: the left first,
 // then the top.
@@ -62,7 +64,9 @@ void frmmenu::centreOnScreen() {
     centreTopOnScreen();
 }
 
-void frmmenu::frameMarginsChanged() { centreOnScreen(); }
+void frmmenu::frameMarginsChanged() {
+    centreOnScreen();
+}
 
 void frmmenu::cmdLevel1_Click() {
     frmScience1::Load();

@@ -1290,7 +1290,8 @@ void TestQuestions::linksToOtherLevels() {
     QVERIFY(QuestionSet5[236].OptionTexts != QuestionSet5[1].OptionTexts);
     QCOMPARE(QuestionSet5[36].OptionTexts, bases);
     QCOMPARE(QuestionSet5[36].RightOption, std::int16_t{4});
-    QVERIFY(QuestionSet5[36].QuestionText.find("ecimal") != std::string_view::npos); // decimal, not hexadecimal
+    // The decimal system, not the hexadecimal.
+    QVERIFY(QuestionSet5[36].QuestionText.find("ecimal") != std::string_view::npos);
     QVERIFY(QuestionSet5[36].QuestionText.find("exadecimal") == std::string_view::npos);
     // The mended row: the positron's mass is the electron's, and the key says so.
     QCOMPARE(QuestionSet5[147].QuestionText,
