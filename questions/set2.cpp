@@ -29,7 +29,7 @@ constexpr QuestionSet::Entries entries{{
     /*  23 */ {"A device that changes heat energy into mechanical work is", {"a generator", "a steam engine", "a transformer", "a storage battery"}, 2},
     /*  24 */ {"The acid used in the batteries of most cars is", {"nitric acid", "sulphuric acid", "citric acid", "NONE"}, 2},
     /*  25 */ {"A house lizard caught by its tail often breaks the tail off because", {"the wriggling tail draws the enemy's eye while it escapes", "its tail is too heavy to run with", "its tail holds a poison", "a new lizard grows from the tail"}, 1},
-    /*  26 */ {"The fish that stuns its prey with electric shocks is the", {"electric eel", "shark", "goldfish", "sea horse"}, 1},
+    /*  26 */ {"The animal whose male carries the eggs in a pouch is the", {"sea horse", "shark", "goldfish", "electric eel"}, 1},
     /*  27 */ {"The layer of the atmosphere just above the troposphere is the", {"exosphere", "mesosphere", "stratosphere", "thermosphere"}, 3},
     /*  28 */ {"In a green leaf photosynthesis takes place in the", {"chloroplasts", "ribosomes", "mitochondria", "nucleus"}, 1},
     /*  29 */ {"The body needs iodine to make the hormone", {"insulin", "adrenaline", "thyroxine", "NONE OF THESE"}, 3},

@@ -125,7 +125,7 @@ constexpr QuestionSet::Entries entries{{
     /* 119 */ {"Energy in food is commonly measured in", {"volts", "newtons", "kilocalories", "metres"}, 3},
     /* 120 */ {"Aurora australis appear in", {"north polar region", "south polar region", "all of the above", "none of the above"}, 2},
     /* 121 */ {"A periscope lets a person see over a wall by means of", {"refraction of light", "reflection of light", "diffraction of light", "dispersion of light"}, 2},
-    /* 122 */ {"The flashing light that a firefly gives out at night comes from", {"reflected moonlight", "static sparks", "a chemical reaction", "hot muscles"}, 3},
+    /* 122 */ {"The hard shell round a hen's egg is made mostly of the compound", {"dried egg white", "fine grains of sand", "calcium carbonate", "animal horn"}, 3},
     /* 123 */ {"The shoulder blade is also known as the", {"scapula", "sternum", "pelvis", "femur"}, 1},
     /* 124 */ {"The gas that gives a red-orange glow in advertising signs is", {"oxygen", "chlorine", "neon", "NONE OF THESE"}, 3},
     /* 125 */ {"A tornado is a", {"deep crack in the crust", "slow river of ice", "huge wave from the sea", "narrow spinning column of air"}, 4},
