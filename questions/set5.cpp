@@ -232,7 +232,7 @@ constexpr QuestionSet::Entries entries{{
     /* 226 */ {"To make sugar in photosynthesis a leaf takes in water and", {"Carbon dioxide", "Oxygen", "Nitrogen", "Carbon monoxide"}, 1},
     /* 227 */ {"Oil rising up a lamp wick is an example of", {"Evaporation", "Diffusion", "Buoyancy", "Capillary action"}, 4},
     /* 228 */ {"The Pole Star seems fixed as it is almost above the earth's", {"equator", "north pole", "south pole", "tropic of Cancer"}, 2},
-    /* 229 */ {"Which rock forms most of the seabed", {"Granite", "Gneiss", "Limestone", "Basalt"}, 4},
+    /* 229 */ {"Which rock forms most of the ocean crust", {"Granite", "Slate", "Shale", "Basalt"}, 4},
     /* 230 */ {"Fish and fruit are dried in the sun mainly to", {"remove the water that germs need", "add vitamins", "make them heavier", "none of the above"}, 1},
     /* 231 */ {"A rheostat in a circuit is used to", {"store charge", "measure the voltage", "change the current", "make sound"}, 3},
     /* 232 */ {"Some disorders such as colour blindness pass from parents to children through genes. Such disorders are called", {"hereditary disorders", "infectious diseases", "deficiency diseases", "occupational diseases"}, 1},
