@@ -62,8 +62,6 @@ inline void queueKeys(QWidget &window, const QString &keys) {
             text = QStringLiteral("\t");
         else if (key == Qt::Key_Return || key == Qt::Key_Enter)
             text = QStringLiteral("\r");
-        else if (!(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-            text = QChar(key).toLower();
         QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
         QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
     }
